@@ -1,0 +1,28 @@
+// The few Windows system functions that the program relies on, written for Linux.
+// Only code page 932 (Shift_JIS as Windows has it) is supported: it is the only
+// ANSI code page this program ever runs in.
+#pragma once
+
+#include <cstdint>
+
+using BYTE = std::uint8_t;
+using CHAR = char;
+using DWORD = std::uint32_t;
+using UINT = unsigned int;
+using BOOL = int;
+using LPSTR = char*;
+
+constexpr UINT CP_ACP = 0;
+constexpr UINT CP_SHIFTJIS = 932;
+
+// Lower-cases the cchLength bytes at lpsz in place by the rules of code page 932:
+// "A" to "Z" become "a" to "z"; the trail byte of a double-byte character is never
+// touched. Returns cchLength; the length never changes.
+DWORD CharLowerBuffA(LPSTR lpsz, DWORD cchLength);
+
+// Whether TestChar starts a double-byte character in CodePage (CP_ACP or 932).
+BOOL IsDBCSLeadByteEx(UINT CodePage, BYTE TestChar);
+
+// Whether ch is a letter or a digit of code page 932: the ASCII letters and digits
+// and the half-width katakana letters 0xA6 to 0xDF.
+BOOL IsCharAlphaNumericA(CHAR ch);
