@@ -12,3 +12,24 @@ function(hex2ascii_unit_test name)
   target_link_libraries(${name} PRIVATE ${ARG_LIBS} GTest::gtest GTest::gtest_main)
   gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST)
 endfunction()
+
+# Embeds resources into an executable: RESOURCES is a list of
+# name|type|language|file (type RCData or GroupIcon), regenerated when a file changes.
+function(hex2ascii_add_resources target)
+  cmake_parse_arguments(ARG "" "" "RESOURCES" ${ARGN})
+  set(output ${CMAKE_CURRENT_BINARY_DIR}/${target}_resources.cpp)
+  set(files "")
+  foreach(entry IN LISTS ARG_RESOURCES)
+    string(REPLACE "|" ";" fields "${entry}")
+    list(GET fields 3 file)
+    list(APPEND files ${file})
+  endforeach()
+  string(REPLACE ";" "\\;" entries "${ARG_RESOURCES}")
+  add_custom_command(OUTPUT ${output}
+    COMMAND ${CMAKE_COMMAND} "-DENTRIES=${entries}" -DOUTPUT=${output}
+            -P ${PROJECT_SOURCE_DIR}/cmake/EmbedResources.cmake
+    DEPENDS ${files} ${PROJECT_SOURCE_DIR}/cmake/EmbedResources.cmake
+    COMMENT "Embedding the resources of ${target}"
+    VERBATIM)
+  target_sources(${target} PRIVATE ${output})
+endfunction()
