@@ -17,10 +17,12 @@ constexpr UINT CP_SHIFTJIS = 932;
 
 // Lower-cases the cchLength bytes at lpsz in place by the rules of code page 932:
 // "A" to "Z" become "a" to "z"; the trail byte of a double-byte character is never
-// touched. Returns cchLength; the length never changes.
+// touched, and a lead byte that ends the buffer is left alone. Returns cchLength;
+// the length never changes. A null lpsz changes nothing and gives 0.
 DWORD CharLowerBuffA(LPSTR lpsz, DWORD cchLength);
 
-// Whether TestChar starts a double-byte character in CodePage (CP_ACP or 932).
+// Whether TestChar starts a double-byte character in CodePage (CP_ACP or 932):
+// 0x81 to 0x9F and 0xE0 to 0xFC. No byte leads in any other code page.
 BOOL IsDBCSLeadByteEx(UINT CodePage, BYTE TestChar);
 
 // Whether ch is a letter or a digit of code page 932: the ASCII letters and digits
