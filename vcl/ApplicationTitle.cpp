@@ -1,0 +1,79 @@
+// The default application title. The scans and the lower-casing work in code page
+// 932 where the file name has a form there, so that a double-byte character is
+// always one unit; a name with no such form is handled byte by byte instead.
+#include "vcl/ApplicationTitle.h"
+
+#include "winapi/CodePage.h"
+#include "winapi/Windows.h"
+
+#include <optional>
+
+namespace {
+
+// How the bytes of a file name divide into characters for the scans.
+enum class Units { DoubleByte, SingleByte };
+
+std::size_t UnitLength(std::string_view text, std::size_t position, Units units)
+{
+    const bool lead = units == Units::DoubleByte && IsDBCSLeadByteEx(CP_SHIFTJIS, static_cast<BYTE>(text[position]));
+    return lead && position + 1 < text.size() ? 2 : 1;
+}
+
+// The text after the last "/", up to its first "."; neither byte is ever taken
+// from inside a double-byte character.
+std::string_view TitlePart(std::string_view text, Units units)
+{
+    std::size_t nameStart = 0;
+    for (std::size_t i = 0; i < text.size(); i += UnitLength(text, i, units)) {
+        nameStart = text[i] == '/' ? i + 1 : nameStart;
+    }
+    std::size_t nameEnd = nameStart;
+    while (nameEnd < text.size() && text[nameEnd] != '.') {
+        nameEnd += UnitLength(text, nameEnd, units);
+    }
+    return text.substr(nameStart, nameEnd - nameStart);
+}
+
+void LowerAsciiBytes(std::string& text, std::size_t from)
+{
+    for (std::size_t i = from; i < text.size(); ++i) {
+        text[i] = text[i] >= 'A' && text[i] <= 'Z' ? static_cast<char>(text[i] - 'A' + 'a') : text[i];
+    }
+}
+
+// The first character keeps its case. Lower-casing starts after the whole first
+// character rather than at the second byte: a double-byte character's trail byte
+// may look like "A" to "Z" (0x83 0x41 is a katakana "a") and must stay untouched.
+std::string Title(std::string_view text, Units units)
+{
+    std::string title(TitlePart(text, units));
+    if (title.empty()) {
+        return title;
+    }
+    const std::size_t rest = UnitLength(title, 0, units);
+    if (units == Units::DoubleByte) {
+        CharLowerBuffA(title.data() + rest, static_cast<DWORD>(title.size() - rest));
+    } else {
+        LowerAsciiBytes(title, rest);
+    }
+    return title;
+}
+
+std::optional<std::string> InCodePage932(std::string_view utf8)
+{
+    try {
+        return winapi::Utf8ToCp932(utf8);
+    } catch (const winapi::CodePageError&) {
+        return std::nullopt;
+    }
+}
+
+} // namespace
+
+std::string DefaultApplicationTitle(std::string_view executablePath)
+{
+    if (const std::optional<std::string> cp932 = InCodePage932(executablePath)) {
+        return winapi::Cp932ToUtf8(Title(*cp932, Units::DoubleByte));
+    }
+    return Title(executablePath, Units::SingleByte);
+}

@@ -1,0 +1,251 @@
+// The form resource's grammar over the tokenizer: objects with their properties
+// and nested children, and the values a property takes. String values leave
+// here in code page 932, the encoding of every text of the program.
+#include "vcl/DfmTree.h"
+
+#include "vcl/DfmTokenizer.h"
+#include "winapi/CodePage.h"
+
+#include <utility>
+
+namespace {
+
+// Deep enough for any real form, shallow enough that the recursion below stays
+// far from the end of the stack on hostile input.
+constexpr int MaxNesting = 64;
+
+bool SameAsciiText(std::string_view a, std::string_view b)
+{
+    if (a.size() != b.size()) {
+        return false;
+    }
+    for (std::size_t i = 0; i < a.size(); ++i) {
+        const auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; };
+        if (lower(a[i]) != lower(b[i])) {
+            return false;
+        }
+    }
+    return true;
+}
+
+class DfmParser {
+public:
+    DfmParser(std::string_view utf8Source, std::string_view resourceName)
+        : tokenizer_(utf8Source, resourceName), current_(tokenizer_.Next())
+    {
+    }
+
+    DfmObject ParseResource();
+
+private:
+    DfmObject ParseObject(int depth);
+    void ParseBody(DfmObject& object, int depth);
+    DfmProperty ParseProperty();
+    DfmValue ParseValue(const std::string& propertyName);
+    DfmValue ParseSet(const std::string& propertyName);
+    DfmValue ParseStringList(const std::string& propertyName);
+    std::string TakeString();
+    std::string ToCodePage932(const DfmToken& token) const;
+    std::string TakeName(std::string_view what);
+
+    bool AtKeyword(std::string_view keyword) const;
+    bool AtSymbol(char symbol) const;
+    void Advance();
+    [[noreturn]] void Fail(std::string_view what) const;
+
+    DfmTokenizer tokenizer_;
+    DfmToken current_;
+};
+
+DfmObject DfmParser::ParseResource()
+{
+    if (!AtKeyword("object")) {
+        Fail("expected 'object', found " + DescribeToken(current_));
+    }
+    DfmObject root = ParseObject(1);
+    if (current_.kind != DfmTokenKind::EndOfInput) {
+        Fail("unexpected " + DescribeToken(current_) + " after the last 'end'");
+    }
+    return root;
+}
+
+// At the "object" keyword: reads the header, the body and the closing "end".
+DfmObject DfmParser::ParseObject(int depth)
+{
+    if (depth > MaxNesting) {
+        Fail("objects nested deeper than " + std::to_string(MaxNesting));
+    }
+    DfmObject object;
+    object.line = current_.line;
+    Advance();
+    object.name = TakeName("an object name");
+    if (!AtSymbol(':')) {
+        Fail("expected ':' after the object name " + Quoted(object.name) + ", found " + DescribeToken(current_));
+    }
+    Advance();
+    object.className = TakeName("a class name");
+    ParseBody(object, depth);
+    return object;
+}
+
+// Properties come first and children after them, as the class library writes them.
+void DfmParser::ParseBody(DfmObject& object, int depth)
+{
+    while (current_.kind == DfmTokenKind::Identifier && !AtKeyword("object") && !AtKeyword("end")) {
+        object.properties.push_back(ParseProperty());
+    }
+    while (AtKeyword("object")) {
+        object.children.push_back(ParseObject(depth + 1));
+    }
+    if (!AtKeyword("end")) {
+        Fail("expected 'end' of object " + Quoted(object.name) + " (line " + std::to_string(object.line) +
+             "), found " + DescribeToken(current_));
+    }
+    Advance();
+}
+
+DfmProperty DfmParser::ParseProperty()
+{
+    DfmProperty property;
+    property.name = current_.text;
+    property.line = current_.line;
+    Advance();
+    if (!AtSymbol('=')) {
+        Fail("expected '=' after " + Quoted(property.name) + ", found " + DescribeToken(current_));
+    }
+    Advance();
+    property.value = ParseValue(property.name);
+    return property;
+}
+
+DfmValue DfmParser::ParseValue(const std::string& propertyName)
+{
+    DfmValue value;
+    switch (current_.kind) {
+    case DfmTokenKind::Integer:
+        value.kind = DfmValue::Kind::Integer;
+        value.integer = current_.integer;
+        Advance();
+        return value;
+    case DfmTokenKind::Identifier:
+        value.kind = DfmValue::Kind::Identifier;
+        value.text = std::move(current_.text);
+        Advance();
+        return value;
+    case DfmTokenKind::String:
+        value.kind = DfmValue::Kind::String;
+        value.text = TakeString();
+        return value;
+    default:
+        break;
+    }
+    if (AtSymbol('[')) {
+        return ParseSet(propertyName);
+    }
+    if (AtSymbol('(')) {
+        return ParseStringList(propertyName);
+    }
+    Fail("expected a value for " + Quoted(propertyName) + ", found " + DescribeToken(current_));
+}
+
+DfmValue DfmParser::ParseSet(const std::string& propertyName)
+{
+    DfmValue value;
+    value.kind = DfmValue::Kind::Set;
+    Advance();
+    if (AtSymbol(']')) {
+        Advance();
+        return value;
+    }
+    for (;;) {
+        value.items.push_back(TakeName("a set member"));
+        if (AtSymbol(']')) {
+            Advance();
+            return value;
+        }
+        if (!AtSymbol(',')) {
+            Fail("expected ',' or ']' in the set of " + Quoted(propertyName) + ", found " + DescribeToken(current_));
+        }
+        Advance();
+    }
+}
+
+DfmValue DfmParser::ParseStringList(const std::string& propertyName)
+{
+    DfmValue value;
+    value.kind = DfmValue::Kind::StringList;
+    Advance();
+    while (current_.kind == DfmTokenKind::String) {
+        value.items.push_back(TakeString());
+    }
+    if (!AtSymbol(')')) {
+        Fail("expected a string or ')' in the list of " + Quoted(propertyName) + ", found " +
+             DescribeToken(current_));
+    }
+    Advance();
+    return value;
+}
+
+// A string with the pieces that '+' joins to it, in code page 932.
+std::string DfmParser::TakeString()
+{
+    std::string text = ToCodePage932(current_);
+    Advance();
+    while (AtSymbol('+')) {
+        Advance();
+        if (current_.kind != DfmTokenKind::String) {
+            Fail("expected a string after '+', found " + DescribeToken(current_));
+        }
+        text += ToCodePage932(current_);
+        Advance();
+    }
+    return text;
+}
+
+// Each piece on its own, so that a fault names the line of the piece that has it.
+std::string DfmParser::ToCodePage932(const DfmToken& token) const
+{
+    try {
+        return winapi::Utf8ToCp932(token.text);
+    } catch (const winapi::CodePageError&) {
+        tokenizer_.Fail(token.line, "a string with no code page 932 form");
+    }
+}
+
+std::string DfmParser::TakeName(std::string_view what)
+{
+    const bool plainName = current_.kind == DfmTokenKind::Identifier && current_.text.find('.') == std::string::npos;
+    if (!plainName) {
+        Fail("expected " + std::string(what) + ", found " + DescribeToken(current_));
+    }
+    std::string name = std::move(current_.text);
+    Advance();
+    return name;
+}
+
+bool DfmParser::AtKeyword(std::string_view keyword) const
+{
+    return current_.kind == DfmTokenKind::Identifier && SameAsciiText(current_.text, keyword);
+}
+
+bool DfmParser::AtSymbol(char symbol) const
+{
+    return current_.kind == DfmTokenKind::Symbol && current_.text.front() == symbol;
+}
+
+void DfmParser::Advance()
+{
+    current_ = tokenizer_.Next();
+}
+
+void DfmParser::Fail(std::string_view what) const
+{
+    tokenizer_.Fail(current_.line, what);
+}
+
+} // namespace
+
+DfmObject ParseDfm(std::string_view utf8Source, std::string_view resourceName)
+{
+    return DfmParser(utf8Source, resourceName).ParseResource();
+}

@@ -1,0 +1,18 @@
+// Small UTF-8 helpers shared by the form-resource reader and the application
+// title: checking that bytes are well-formed, and writing one code point.
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+// The offset of the first byte that does not start a well-formed UTF-8 sequence
+// (overlong forms, surrogates and code points past U+10FFFF count as malformed),
+// or std::string_view::npos when the whole text is well-formed.
+std::size_t FindInvalidUtf8(std::string_view bytes);
+
+// Whether codePoint is a Unicode scalar value: at most U+10FFFF and no surrogate.
+bool IsUnicodeScalar(char32_t codePoint);
+
+// Appends the UTF-8 form of codePoint, which must be a Unicode scalar value.
+void AppendUtf8(std::string& out, char32_t codePoint);
