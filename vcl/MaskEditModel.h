@@ -5,6 +5,13 @@
 // Positions count bytes from 0 here. Every text is code page 932. A position is
 // either a fixed literal (a separator) or an editable one that holds one byte or
 // is empty; the mask is never shifted, so the text always has the mask's length.
+//
+// Supported mask notation: "a" (a letter or digit, may stay empty), ":" (the time
+// separator), "\x" (x as a literal) and any character without a meaning in the
+// notation as a literal; then ";1" or ";0" (whether the saved text keeps the
+// literals) and ";c" (the blank mark, "_" by default). The notation's other mask
+// characters raise an Exception instead of being guessed at. Enter and Escape are
+// the widget's business: nothing here reacts to them.
 #pragma once
 
 #include <string>
@@ -21,15 +28,28 @@ public:
     const std::string& Text() const { return text_; }
     // What the field shows: the blank mark at each empty position.
     std::string DisplayText() const;
-    // Sets the text position by position; bytes a position does not accept leave it empty.
+    // Sets the text position by position; bytes a position does not accept leave it
+    // empty (both positions of a double-byte character). The caret goes to the start.
     void SetText(std::string_view text);
 
     int Length() const { return static_cast<int>(text_.size()); }
+    // Whether position holds a fixed literal; false for an editable position and
+    // for anything outside the text.
+    bool IsLiteral(int position) const;
+    // The mask's ";1" / ";0": whether the text saved from the field keeps the literals.
+    bool SavesLiterals() const { return savesLiterals_; }
+    char BlankMark() const { return blankMark_; }
+
+    // With no wider selection, the editable position at the caret counts as
+    // selected (length 1): it is the one the next keystroke overwrites.
     int SelStart() const;       // first selected position, or the caret
     int SelLength() const;      // 0 when nothing is selected
     std::string SelText() const;
+    // The moving end of the selection (where the caret is drawn).
+    int CaretPosition() const { return caret_; }
 
     // Caret and selection. extend keeps the anchor and moves the other end.
+    // Positions outside 0..Length() are clamped.
     void Select(int start, int length);
     void SelectAll();
     void MoveTo(int position, bool extend);   // also for mouse clicks and drags
@@ -42,7 +62,9 @@ public:
     // Returns false when it is refused: nothing changed and the caller beeps.
     bool TypeChar(std::string_view character);
     // Types the accepted characters of text in order from the caret, skipping the
-    // rest. Returns false when some character was skipped (one beep at most).
+    // rest. Returns false when some character other than white space or a literal
+    // was skipped, or when characters were left over at the end of the field
+    // (one beep at most).
     bool Paste(std::string_view text);
     // Delete and Backspace: empty the selection, or the position at / before the caret.
     void DeleteForward();
@@ -54,6 +76,28 @@ public:
     void FocusGained(bool byMouse);
 
 private:
-    // (the implementation's state: the text, each position's kind, caret and anchor)
+    bool HasWiderSelection() const { return anchor_ != caret_; }
+    bool IsEditable(int position) const;
+    bool Accepts(int position, char byte) const;
+    // Whether byte is the character of some literal position.
+    bool IsSeparator(char byte) const;
+    // The first editable position at or after position, or -1.
+    int NextEditable(int position) const;
+    // The last editable position before position, or -1.
+    int PreviousEditable(int position) const;
+    void Empty(int start, int length);
+    // Empties a wider selection and collapses it onto its start.
+    void ClearSelection();
+    void PlaceCaret(int position);
+    void MoveCaret(int position, bool extend);
+    // Writes byte at position (editable) and moves on to the next editable position.
+    void WriteAt(int position, char byte);
+    bool JumpPastLiteral(char literal);
+
     std::string text_;
+    std::vector<bool> literal_;
+    char blankMark_ = '_';
+    bool savesLiterals_ = true;
+    int caret_ = 0;
+    int anchor_ = 0;
 };
