@@ -51,6 +51,7 @@ private:
     bool AtKeyword(std::string_view keyword) const;
     bool AtSymbol(char symbol) const;
     void Advance();
+    DfmToken TakeToken();
     [[noreturn]] void Fail(std::string_view what) const;
 
     DfmTokenizer tokenizer_;
@@ -64,7 +65,7 @@ DfmObject DfmParser::ParseResource()
     }
     DfmObject root = ParseObject(1);
     if (current_.kind != DfmTokenKind::EndOfInput) {
-        Fail("unexpected " + DescribeToken(current_) + " after the last 'end'");
+        Fail("unexpected text after the last 'end': " + DescribeToken(current_));
     }
     return root;
 }
@@ -107,9 +108,8 @@ void DfmParser::ParseBody(DfmObject& object, int depth)
 DfmProperty DfmParser::ParseProperty()
 {
     DfmProperty property;
-    property.name = current_.text;
     property.line = current_.line;
-    Advance();
+    property.name = TakeToken().text;
     if (!AtSymbol('=')) {
         Fail("expected '=' after " + Quoted(property.name) + ", found " + DescribeToken(current_));
     }
@@ -120,24 +120,16 @@ DfmProperty DfmParser::ParseProperty()
 
 DfmValue DfmParser::ParseValue(const std::string& propertyName)
 {
-    DfmValue value;
-    switch (current_.kind) {
-    case DfmTokenKind::Integer:
-        value.kind = DfmValue::Kind::Integer;
-        value.integer = current_.integer;
-        Advance();
-        return value;
-    case DfmTokenKind::Identifier:
-        value.kind = DfmValue::Kind::Identifier;
-        value.text = std::move(current_.text);
-        Advance();
-        return value;
-    case DfmTokenKind::String:
-        value.kind = DfmValue::Kind::String;
-        value.text = TakeString();
-        return value;
-    default:
-        break;
+    if (current_.kind == DfmTokenKind::Integer) {
+        return {DfmValue::Kind::Integer, TakeToken().integer, {}, {}};
+    }
+    // A keyword is no value: taking the next "end" for one would report a missing
+    // value far from where it is.
+    if (current_.kind == DfmTokenKind::Identifier && !AtKeyword("end") && !AtKeyword("object")) {
+        return {DfmValue::Kind::Identifier, 0, TakeToken().text, {}};
+    }
+    if (current_.kind == DfmTokenKind::String) {
+        return {DfmValue::Kind::String, 0, TakeString(), {}};
     }
     if (AtSymbol('[')) {
         return ParseSet(propertyName);
@@ -218,9 +210,7 @@ std::string DfmParser::TakeName(std::string_view what)
     if (!plainName) {
         Fail("expected " + std::string(what) + ", found " + DescribeToken(current_));
     }
-    std::string name = std::move(current_.text);
-    Advance();
-    return name;
+    return TakeToken().text;
 }
 
 bool DfmParser::AtKeyword(std::string_view keyword) const
@@ -236,6 +226,11 @@ bool DfmParser::AtSymbol(char symbol) const
 void DfmParser::Advance()
 {
     current_ = tokenizer_.Next();
+}
+
+DfmToken DfmParser::TakeToken()
+{
+    return std::exchange(current_, tokenizer_.Next());
 }
 
 void DfmParser::Fail(std::string_view what) const
