@@ -1,0 +1,5 @@
+﻿OBJECT A: TA
+  Left = 1
+  object B: TB
+  End
+END
