@@ -1,0 +1,177 @@
+// Tests of the application object that need no display: its titles as the
+// running executable's file name gives them, its icon, and CreateForm's failure path.
+#include "vcl/Application.h"
+
+#include "vcl/Form.h"
+#include "vcl/IconDecoder.h"
+
+#include <gtest/gtest.h>
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+struct TitleCase {
+    std::string_view FileName;
+    std::string_view DisplayTitle;                 // UTF-8
+    std::optional<std::string_view> Title;         // code page 932; none where Title() must throw
+};
+
+const TitleCase TitleCases[] = {
+    {"application_tests", "application_tests", "application_tests"},  // this executable as built
+    {"SAMPLE.EXE", "Sample", "Sample"},
+    {"my.tool.exe", "my", "my"},
+    {"abc.exe", "abc", "abc"},
+    {"HEX2ASCII", "Hex2ascii", "Hex2ascii"},
+    {"変換ツール.exe", "変換ツール", "\x95\xcf\x8a\xb7\x83\x63\x83\x81\x81\x5b\x83\x8b"},
+    {"😀Tool.bin", "😀tool", std::nullopt},
+};
+
+fs::path OwnExecutable()
+{
+    return fs::read_symlink("/proc/self/exe");
+}
+
+// Runs a copy of this executable under another file name with just the test that
+// checks the titles against that name, and gives its exit status.
+int RunCopyNamed(const fs::path& directory, std::string_view fileName)
+{
+    const fs::path copy = directory / std::string(fileName);
+    std::error_code linkFailed;
+    fs::create_hard_link(OwnExecutable(), copy, linkFailed);
+    if (linkFailed) {
+        fs::copy_file(OwnExecutable(), copy, fs::copy_options::overwrite_existing);
+    }
+    const pid_t child = fork();
+    if (child == 0) {
+        execl(copy.c_str(), copy.c_str(), "--gtest_filter=ApplicationTitle.MatchesTheRunningExecutable",
+              static_cast<char*>(nullptr));
+        _exit(127);
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+TEST(ApplicationTitle, MatchesTheRunningExecutable)
+{
+    const std::string ownName = OwnExecutable().filename().string();
+    const auto found = std::ranges::find(TitleCases, std::string_view(ownName), &TitleCase::FileName);
+    ASSERT_NE(found, std::end(TitleCases)) << "no expected titles for the file name " << ownName;
+
+    EXPECT_EQ(Application->DisplayTitle(), found->DisplayTitle);
+    if (found->Title) {
+        EXPECT_EQ(Application->Title(), *found->Title);
+    } else {
+        EXPECT_THROW(Application->Title(), Exception);
+    }
+}
+
+TEST(ApplicationTitle, FollowsTheExecutablesFileName)
+{
+    const fs::path directory = fs::temp_directory_path() / ("application_tests." + std::to_string(getpid()));
+    fs::create_directories(directory);
+    for (const TitleCase& c : TitleCases) {
+        EXPECT_EQ(RunCopyNamed(directory, c.FileName), 0) << "run as " << c.FileName;
+    }
+    fs::remove_all(directory);
+}
+
+TEST(ApplicationIcon, ComesFromTheIconResourceOnce)
+{
+    const IconPicture* icon = Application->IconPicture();
+    ASSERT_NE(icon, nullptr);
+    EXPECT_EQ(icon->Width, 32);
+    EXPECT_EQ(icon->Height, 32);
+    EXPECT_EQ(Application->IconPicture(), icon);
+}
+
+// A component that counts its own destruction, to see what a failed form freed.
+class TCountedComponent : public TComponent {
+public:
+    explicit TCountedComponent(TComponent* owner, int& destroyed) : TComponent(owner), destroyed_(destroyed) {}
+    ~TCountedComponent() override { ++destroyed_; }
+
+private:
+    int& destroyed_;
+};
+
+struct FailureCase {
+    const char* Name;
+    void (*Fail)();
+    bool (*IsTheSameFailure)(std::exception_ptr);
+};
+
+template <class Failure>
+bool Is(std::exception_ptr failure)
+{
+    try {
+        std::rethrow_exception(failure);
+    } catch (const Failure&) {
+        return true;
+    } catch (...) {
+        return false;
+    }
+}
+
+const FailureCase FailureCases[] = {
+    {"Exception", [] { throw Exception("the form resource is broken"); }, Is<Exception>},
+    {"EAbort", [] { throw EAbort(""); }, Is<EAbort>},
+    {"bad_alloc", [] { throw std::bad_alloc(); }, Is<std::bad_alloc>},
+    {"int", [] { throw 42; }, Is<int>},
+};
+
+class TFailingForm;
+TFailingForm* FailingForm = nullptr;
+
+// A form whose construction fails after it has built a component of its own.
+class TFailingForm : public TForm {
+public:
+    static inline const FailureCase* Failure = nullptr;
+    static inline bool ReferenceWasSet = false;
+    static inline int OwnedDestroyed = 0;
+
+    explicit TFailingForm(TComponent* owner) : TForm(owner)
+    {
+        ReferenceWasSet = FailingForm == this;
+        new TCountedComponent(this, OwnedDestroyed);
+        Failure->Fail();
+    }
+};
+
+TEST(CreateForm, ConstructionFailureLeavesTheReferenceNullAndPassesTheFailureOn)
+{
+    for (const FailureCase& c : FailureCases) {
+        SCOPED_TRACE(c.Name);
+        TFailingForm::Failure = &c;
+        TFailingForm::ReferenceWasSet = false;
+        TFailingForm::OwnedDestroyed = 0;
+        const int componentsBefore = Application->ComponentCount();
+
+        std::exception_ptr failure;
+        try {
+            Application->CreateForm(FailingForm);
+        } catch (...) {
+            failure = std::current_exception();
+        }
+
+        ASSERT_TRUE(failure) << "the failure did not come out of CreateForm";
+        EXPECT_TRUE(c.IsTheSameFailure(failure));
+        EXPECT_EQ(FailingForm, nullptr);
+        EXPECT_TRUE(TFailingForm::ReferenceWasSet) << "the reference did not hold the form during its construction";
+        EXPECT_EQ(TFailingForm::OwnedDestroyed, 1) << "what the form had built was not freed";
+        EXPECT_EQ(Application->ComponentCount(), componentsBefore);
+        EXPECT_EQ(Application->MainForm(), nullptr);
+    }
+}
+
+} // namespace

@@ -1,0 +1,123 @@
+// The application object: title, icon, main form, message loop and error box.
+#include "vcl/Application.h"
+
+#include "vcl/ApplicationTitle.h"
+#include "vcl/FailureMessage.h"
+#include "vcl/Form.h"
+#include "vcl/IconDecoder.h"
+#include "vcl/MessageBox.h"
+#include "vcl/MessageLoop.h"
+#include "vcl/Resources.h"
+#include "winapi/CodePage.h"
+
+#include <FL/Fl.H>
+
+#include <climits>
+#include <cstdio>
+#include <unistd.h>
+
+namespace {
+
+// The executable's own path, or nothing where the system does not give it.
+std::string ExecutablePath()
+{
+    char buffer[PATH_MAX];
+    const ssize_t length = readlink("/proc/self/exe", buffer, sizeof buffer);
+    if (length <= 0 || static_cast<std::size_t>(length) >= sizeof buffer) {
+        return {};
+    }
+    return std::string(buffer, static_cast<std::size_t>(length));
+}
+
+// The last resort of the error box, for a failure with no screen to show it on.
+void ReportOnStandardError(const std::string& title, const std::string& cp932Message) noexcept
+{
+    try {
+        const std::string line = title + ": " + MessageBoxText(cp932Message) + "\n";
+        std::fputs(line.c_str(), stderr);
+    } catch (...) {
+        std::fputs("The failure could not be shown.\n", stderr);
+    }
+}
+
+// The object itself: constructed during static initialisation, before main runs,
+// and destroyed after main returns, which frees the forms it owns (shutdown order:
+// the loop ends, main returns 0, Form1 and its controls go, then the application).
+TApplication TheApplication;
+
+} // namespace
+
+TApplication* Application = &TheApplication;
+
+TApplication::TApplication() : TComponent(nullptr), displayTitle_(DefaultApplicationTitle(ExecutablePath()))
+{
+    try {
+        title_ = winapi::Utf8ToCp932(displayTitle_);
+    } catch (const winapi::CodePageError&) {
+        // Title() reports it; nothing on the screen needs this form.
+    }
+}
+
+TApplication::~TApplication() = default;
+
+const std::string& TApplication::Title() const
+{
+    if (!title_) {
+        throw Exception("The application title has no code page 932 form");
+    }
+    return *title_;
+}
+
+const IconPicture* TApplication::IconPicture() const
+{
+    if (!iconLoaded_) {
+        if (const TResource* resource = FindResource("MAINICON", TResourceType::GroupIcon)) {
+            icon_ = std::make_unique<::IconPicture>(DecodeIcon(resource->Data));
+        }
+        iconLoaded_ = true;
+    }
+    return icon_.get();
+}
+
+void TApplication::AddForm(TForm* form)
+{
+    if (mainForm_ != nullptr) {
+        return;
+    }
+    mainForm_ = form;
+    form->HandleNeeded();
+    PrepareMessageLoop();
+}
+
+void TApplication::Run()
+{
+    if (mainForm_ == nullptr) {
+        return;
+    }
+    PrepareMessageLoop();
+    mainForm_->Show();
+    while (!terminated_) {
+        Fl::wait();
+    }
+}
+
+void TApplication::ShowException(const Exception& failure) noexcept
+{
+    try {
+        TMessageBox box(displayTitle_, failure.Message(), TMessageBoxIcon::Stop);
+        box.ShowModal();
+    } catch (...) {
+        ReportOnStandardError(displayTitle_, failure.Message());
+    }
+}
+
+void TApplication::HandleException(std::exception_ptr failure) noexcept
+{
+    try {
+        if (std::optional<std::string> message = FailureMessage(failure)) {
+            ShowException(Exception(std::move(*message)));
+        }
+    } catch (...) {
+        ReportOnStandardError(displayTitle_, {});
+    }
+}

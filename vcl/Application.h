@@ -1,0 +1,105 @@
+// The application object: its title and icon, the main form, the message loop,
+// and the display of failures that escape the program's code.
+#pragma once
+
+#include "vcl/Component.h"
+#include "vcl/SysUtils.h"
+
+#include <exception>
+#include <memory>
+#include <new>
+#include <optional>
+#include <string>
+#include <type_traits>
+
+class TForm;
+struct IconPicture;
+
+// One per process, created before main runs and freed after main returns: its
+// destructor frees the forms it owns, and with them their controls. It opens no
+// display until a form or a message box needs one.
+class TApplication : public TComponent {
+public:
+    TApplication();
+    ~TApplication() override;
+
+    // The title in code page 932. Throws Exception where the executable's file
+    // name has no code page 932 form; everything on the screen shows DisplayTitle().
+    const std::string& Title() const;
+    // The title in UTF-8, as the window manager and the message boxes show it:
+    // derived from the executable's file name once, when the object is created.
+    const std::string& DisplayTitle() const { return displayTitle_; }
+    // The picture of the icon resource "MAINICON", decoded on first use; null
+    // where the executable carries no such resource. Throws Exception for a
+    // resource that is not a readable icon.
+    const ::IconPicture* IconPicture() const;
+
+    // No initialisation procedure is installed, so there is nothing to do.
+    void Initialize() {}
+
+    // Creates a form owned by the application. The reference holds the object
+    // while its constructor runs; if construction fails, the reference is null
+    // again and the failure goes on. The first form becomes the main form and
+    // gets its (hidden) window at once.
+    template <class T>
+    void CreateForm(T*& reference);
+    TForm* MainForm() const { return mainForm_; }
+
+    // Shows the main form and runs the message loop until Terminate().
+    void Run();
+    void Terminate() { terminated_ = true; }
+    bool Terminated() const { return terminated_; }
+
+    // The error box: the failure's message under the title, with the stop icon.
+    // Where no display can be opened, the message goes to standard error instead.
+    void ShowException(const Exception& failure) noexcept;
+    // What a guard does with a failure that escaped: EAbort is dropped, the rest
+    // is shown in the error box.
+    void HandleException(std::exception_ptr failure) noexcept;
+    // Runs work under a guard: whatever escapes it is handled as above, and the
+    // caller goes on. Every place where the class library calls program code
+    // while the loop runs goes through here.
+    template <class Work>
+    void Guarded(Work&& work) noexcept;
+
+private:
+    void AddForm(TForm* form);
+
+    std::string displayTitle_;
+    std::optional<std::string> title_;
+    mutable std::unique_ptr<::IconPicture> icon_;
+    mutable bool iconLoaded_ = false;
+    TForm* mainForm_ = nullptr;
+    bool terminated_ = false;
+};
+
+extern TApplication* Application;
+
+template <class T>
+void TApplication::CreateForm(T*& reference)
+{
+    static_assert(std::is_base_of_v<TForm, T>, "CreateForm creates forms");
+    // The owner frees its components with delete, so the storage comes from the
+    // plain operator new that delete returns it to.
+    static_assert(alignof(T) <= __STDCPP_DEFAULT_NEW_ALIGNMENT__, "over-aligned forms are not supported");
+    void* storage = ::operator new(sizeof(T));
+    reference = static_cast<T*>(storage);
+    try {
+        reference = ::new (storage) T(this);
+    } catch (...) {
+        reference = nullptr;
+        ::operator delete(storage);
+        throw;
+    }
+    AddForm(reference);
+}
+
+template <class Work>
+void TApplication::Guarded(Work&& work) noexcept
+{
+    try {
+        work();
+    } catch (...) {
+        HandleException(std::current_exception());
+    }
+}
