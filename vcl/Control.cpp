@@ -1,0 +1,346 @@
+// TControl: its properties, its place on the parent, the life of its widget and
+// the guarded dispatch of toolkit events.
+#include "vcl/Control.h"
+
+#include "vcl/DisplayText.h"
+#include "vcl/PropertyValues.h"
+#include "vcl/Screen.h"
+#include "vcl/WinControl.h"
+
+#include <FL/Fl.H>
+#include <FL/Fl_Group.H>
+#include <FL/Fl_Widget.H>
+
+namespace {
+
+// How many toolkit events are being dispatched to program code right now. A
+// widget destroyed meanwhile may still be inside its own event handling, so its
+// deletion waits until the toolkit is out of it.
+int dispatchDepth = 0;
+
+class TDispatchScope {
+public:
+    TDispatchScope() { ++dispatchDepth; }
+    ~TDispatchScope() { --dispatchDepth; }
+    TDispatchScope(const TDispatchScope&) = delete;
+    TDispatchScope& operator=(const TDispatchScope&) = delete;
+};
+
+Fl_Widget* WidgetOf(TControlPeer* peer)
+{
+    return dynamic_cast<Fl_Widget*>(peer);
+}
+
+// FLTK reads "@" in a label as the start of a symbol name; a caption means it literally.
+std::string LiteralLabel(const std::string& utf8)
+{
+    std::string label;
+    for (char c : utf8) {
+        label += c;
+        if (c == '@') {
+            label += '@';
+        }
+    }
+    return label;
+}
+
+void SetFontHeight(TComponent& target, const DfmValue& value, TFormReader&)
+{
+    static_cast<TControl&>(target).Font().SetHeight(IntegerValue(value));
+}
+
+void SetFontName(TComponent& target, const DfmValue& value, TFormReader&)
+{
+    static_cast<TControl&>(target).Font().SetName(StringValue(value));
+}
+
+void SetFontColor(TComponent& target, const DfmValue& value, TFormReader&)
+{
+    static_cast<TControl&>(target).Font().SetColor(ColorValue(value));
+}
+
+void SetFontCharset(TComponent& target, const DfmValue& value, TFormReader&)
+{
+    static_cast<TControl&>(target).Font().SetCharset(CharsetValue(value));
+}
+
+void SetFontStyle(TComponent& target, const DfmValue& value, TFormReader&)
+{
+    static_cast<TControl&>(target).Font().SetStyle(FontStyleValue(value));
+}
+
+const TPropertyInfo controlProperties[] = {
+    {"Left", SetWith<&TControl::SetLeft, IntegerValue>},
+    {"Top", SetWith<&TControl::SetTop, IntegerValue>},
+    {"Width", SetWith<&TControl::SetWidth, IntegerValue>},
+    {"Height", SetWith<&TControl::SetHeight, IntegerValue>},
+    {"Visible", SetWith<&TControl::SetVisible, BooleanValue>},
+    {"Color", SetWith<&TControl::SetColor, ColorValue>},
+    {"ParentFont", SetWith<&TControl::SetParentFont, BooleanValue>},
+    {"Font.Name", SetFontName},
+    {"Font.Height", SetFontHeight},
+    {"Font.Color", SetFontColor},
+    {"Font.Charset", SetFontCharset},
+    {"Font.Style", SetFontStyle},
+};
+
+int Scaled(int value, int multiplier, int divisor)
+{
+    // Rounded to the nearest pixel, halves away from zero, as the system's MulDiv does.
+    const long long product = static_cast<long long>(value) * multiplier;
+    const long long half = divisor / 2;
+    return static_cast<int>(product >= 0 ? (product + half) / divisor : (product - half) / divisor);
+}
+
+} // namespace
+
+const TPropertyTable TControl::Properties{nullptr, controlProperties};
+
+TControl::TControl(TComponent* owner) : TComponent(owner)
+{
+    font_.OnChange = [this] { FontChanged(); };
+}
+
+TControl::~TControl()
+{
+    SetParent(nullptr);
+    DestroyPeer();
+}
+
+void TControl::SetParent(TWinControl* parent)
+{
+    if (parent == parent_) {
+        return;
+    }
+    if (parent_ != nullptr) {
+        parent_->RemoveControl(this);
+    }
+    parent_ = parent;
+    if (parent_ != nullptr) {
+        parent_->InsertControl(this);
+        SyncParentFont();
+    }
+}
+
+void TControl::SetLeft(int left)
+{
+    SetBounds(left, top_, width_, height_);
+}
+
+void TControl::SetTop(int top)
+{
+    SetBounds(left_, top, width_, height_);
+}
+
+void TControl::SetWidth(int width)
+{
+    SetBounds(left_, top_, width, height_);
+}
+
+void TControl::SetHeight(int height)
+{
+    SetBounds(left_, top_, width_, height);
+}
+
+void TControl::SetBounds(int left, int top, int width, int height)
+{
+    if (width < 0 || height < 0) {
+        throw Exception("A control's width and height cannot be negative");
+    }
+    left_ = left;
+    top_ = top;
+    width_ = width;
+    height_ = height;
+    if (peer_) {
+        UpdatePeerBounds();
+    }
+}
+
+void TControl::SetVisible(bool visible)
+{
+    visible_ = visible;
+    if (peer_) {
+        UpdatePeerVisible();
+    }
+}
+
+void TControl::SetParentFont(bool parentFont)
+{
+    parentFont_ = parentFont;
+    SyncParentFont();
+}
+
+void TControl::SetColor(TColor color)
+{
+    color_ = color;
+    if (peer_) {
+        UpdatePeerColor();
+    }
+}
+
+void TControl::SetCaption(std::string caption)
+{
+    caption_ = std::move(caption);
+    if (peer_) {
+        UpdatePeerCaption();
+    }
+}
+
+void TControl::ChangeScale(int multiplier, int divisor)
+{
+    SetBounds(Scaled(left_, multiplier, divisor), Scaled(top_, multiplier, divisor),
+              Scaled(width_, multiplier, divisor), Scaled(height_, multiplier, divisor));
+    if (!parentFont_) {
+        font_.SetHeight(Scaled(font_.Height(), multiplier, divisor));
+    }
+}
+
+void TControl::Loaded()
+{
+    SyncParentFont();
+}
+
+void TControl::HandleNeeded()
+{
+    if (peer_) {
+        return;
+    }
+    if (parent_ != nullptr && !parent_->HandleAllocated()) {
+        parent_->HandleNeeded();   // which makes the children's widgets too
+        return;
+    }
+    CreateHandle();
+    if (parent_ != nullptr) {
+        parent_->ArrangeChildPeers();
+    }
+}
+
+void TControl::CreateHandle()
+{
+    // A new FLTK widget joins whichever group is "current"; ours are placed by hand.
+    Fl_Group::current(nullptr);
+    peer_ = CreatePeer();
+    Fl_Group::current(nullptr);
+    peer_->Control = this;
+    UpdatePeer();
+}
+
+void TControl::DestroyPeer()
+{
+    if (!peer_) {
+        return;
+    }
+    peer_->Control = nullptr;
+    Fl_Widget* widget = WidgetOf(peer_.get());
+    if (widget->parent() != nullptr) {
+        widget->parent()->remove(widget);
+    }
+    if (dispatchDepth > 0) {
+        // The toolkit may be inside this very widget's event handling.
+        widget->hide();
+        peer_.release();
+        Fl::delete_widget(widget);
+    } else {
+        peer_.reset();
+    }
+}
+
+void TControl::UpdatePeer()
+{
+    UpdatePeerBounds();
+    UpdatePeerFont();
+    UpdatePeerColor();
+    UpdatePeerCaption();
+    UpdatePeerVisible();
+}
+
+void TControl::UpdatePeerBounds()
+{
+    WidgetOf(peer_.get())->resize(WindowLeft(), WindowTop(), width_, height_);
+}
+
+void TControl::UpdatePeerVisible()
+{
+    Fl_Widget* widget = WidgetOf(peer_.get());
+    if (visible_) {
+        widget->show();
+    } else {
+        widget->hide();
+    }
+}
+
+void TControl::UpdatePeerFont()
+{
+    Fl_Widget* widget = WidgetOf(peer_.get());
+    widget->labelfont(PeerFontFace());
+    widget->labelsize(PeerFontSize());
+    widget->labelcolor(PeerColor(font_.Color()));
+    widget->redraw();
+}
+
+void TControl::UpdatePeerColor()
+{
+    Fl_Widget* widget = WidgetOf(peer_.get());
+    widget->color(PeerColor(color_));
+    widget->redraw();
+}
+
+void TControl::UpdatePeerCaption()
+{
+    WidgetOf(peer_.get())->copy_label(LiteralLabel(ToDisplayText(caption_)).c_str());
+}
+
+bool TControl::Dispatch(const std::function<void()>& event)
+{
+    const std::weak_ptr<char> alive = alive_;
+    const TDispatchScope scope;
+    event();
+    return !alive.expired();
+}
+
+int TControl::WindowLeft() const
+{
+    return left_ + (parent_ != nullptr ? parent_->ChildOriginLeft() : 0);
+}
+
+int TControl::WindowTop() const
+{
+    return top_ + (parent_ != nullptr ? parent_->ChildOriginTop() : 0);
+}
+
+int TControl::PeerFontFace() const
+{
+    // The Windows faces that the layout names are drawn with the installed stand-in.
+    return SubstituteFontName(font_.Name()) == "IPAPGothic" ? UiFont() : FL_HELVETICA;
+}
+
+int TControl::PeerFontSize() const
+{
+    return font_.PixelHeight();
+}
+
+unsigned TControl::PeerColor(TColor color)
+{
+    const TRgb rgb = ColorToRGB(color);
+    return fl_rgb_color(rgb.Red, rgb.Green, rgb.Blue);
+}
+
+void TControl::SyncParentFont()
+{
+    if (!parentFont_ || parent_ == nullptr) {
+        return;
+    }
+    syncingFont_ = true;
+    font_.Assign(parent_->Font());
+    syncingFont_ = false;
+}
+
+void TControl::FontChanged()
+{
+    if (!syncingFont_) {
+        parentFont_ = false;   // a font set on the control itself is its own from now on
+    }
+    if (peer_) {
+        UpdatePeerFont();
+    }
+}

@@ -1,0 +1,133 @@
+// TControl: a component with a place on its parent, a size, a font and a colour,
+// shown by a toolkit widget (its peer). The peer is made only when the form's
+// window is created; until then, and always as the reference, the properties
+// live here and are pushed to the peer.
+#pragma once
+
+#include "vcl/Colors.h"
+#include "vcl/Component.h"
+#include "vcl/Font.h"
+#include "vcl/PropertyTable.h"
+
+#include <functional>
+#include <memory>
+#include <string>
+
+class TControl;
+class TWinControl;
+
+using TNotifyEvent = std::function<void(TObject* Sender)>;
+
+// The toolkit widget behind a control. Each control's .cpp derives its widget
+// class from this and from the FLTK widget class, so no header shows an FLTK type.
+class TControlPeer {
+public:
+    TControlPeer() = default;
+    TControlPeer(const TControlPeer&) = delete;
+    TControlPeer& operator=(const TControlPeer&) = delete;
+    virtual ~TControlPeer() = default;
+
+    // The control that the widget shows; null once that control is gone, so
+    // that an event arriving late reaches nobody.
+    TControl* Control = nullptr;
+};
+
+class TControl : public TComponent {
+public:
+    explicit TControl(TComponent* owner);
+    ~TControl() override;
+
+    TWinControl* Parent() const { return parent_; }
+    void SetParent(TWinControl* parent);
+
+    int Left() const { return left_; }
+    int Top() const { return top_; }
+    int Width() const { return width_; }
+    int Height() const { return height_; }
+    void SetLeft(int left);
+    void SetTop(int top);
+    void SetWidth(int width);
+    void SetHeight(int height);
+    virtual void SetBounds(int left, int top, int width, int height);
+
+    bool Visible() const { return visible_; }
+    void SetVisible(bool visible);
+
+    TFont& Font() { return font_; }
+    const TFont& Font() const { return font_; }
+    // A control with ParentFont shows its parent's font and follows its changes.
+    bool ParentFont() const { return parentFont_; }
+    void SetParentFont(bool parentFont);
+
+    TColor Color() const { return color_; }
+    void SetColor(TColor color);
+
+    const std::string& Caption() const { return caption_; }
+    void SetCaption(std::string caption);
+
+    // Scales position, size and a font of its own by multiplier / divisor, as the
+    // form does once when the screen's resolution is not the designed one.
+    virtual void ChangeScale(int multiplier, int divisor);
+
+    void Loaded() override;
+
+    static const TPropertyTable Properties;
+    virtual const TPropertyTable& PublishedProperties() const { return Properties; }
+
+    bool HandleAllocated() const { return peer_ != nullptr; }
+    // Makes the peer if it does not exist yet, the parent's first.
+    void HandleNeeded();
+
+protected:
+    // Makes this control's widget; the base class pushes the common properties afterwards.
+    virtual std::unique_ptr<TControlPeer> CreatePeer() = 0;
+    // Pushes every property to the widget. Classes with more to show add theirs.
+    virtual void UpdatePeer();
+    virtual void UpdatePeerBounds();
+    virtual void UpdatePeerVisible();
+    virtual void UpdatePeerFont();
+    virtual void UpdatePeerColor();
+    virtual void UpdatePeerCaption();
+
+    TControlPeer* Peer() const { return peer_.get(); }
+
+    // Runs an event of this control that came from the toolkit, such as a click
+    // handler. Returns false when the control was destroyed by it, so that the
+    // caller touches nothing of it afterwards.
+    bool Dispatch(const std::function<void()>& event);
+
+    // The widget's position in the coordinates of its window.
+    int WindowLeft() const;
+    int WindowTop() const;
+
+    // What the toolkit draws this control's font with (a face index, a pixel
+    // height, a colour), and a colour in the toolkit's terms.
+    int PeerFontFace() const;
+    int PeerFontSize() const;
+    static unsigned PeerColor(TColor color);
+
+    // Takes over the parent's font while ParentFont is on.
+    void SyncParentFont();
+    // Runs after every change of the font: shows it, and tells the children.
+    virtual void FontChanged();
+
+private:
+    friend class TWinControl;
+
+    virtual void CreateHandle();
+    void DestroyPeer();
+
+    TWinControl* parent_ = nullptr;
+    int left_ = 0;
+    int top_ = 0;
+    int width_ = 0;
+    int height_ = 0;
+    bool visible_ = true;
+    TFont font_;
+    bool parentFont_ = true;
+    bool syncingFont_ = false;
+    TColor color_ = clBtnFace;
+    std::string caption_;
+    std::unique_ptr<TControlPeer> peer_;
+    std::shared_ptr<char> alive_ = std::make_shared<char>();
+};

@@ -1,0 +1,143 @@
+// TWinControl: its children, their widgets' order in its own widget, and the
+// passing on of its font and scale to them.
+#include "vcl/WinControl.h"
+
+#include "vcl/PropertyValues.h"
+#include "vcl/SysUtils.h"
+
+#include <FL/Fl_Group.H>
+
+#include <algorithm>
+
+namespace {
+
+Fl_Widget* WidgetOf(TControlPeer* peer)
+{
+    return dynamic_cast<Fl_Widget*>(peer);
+}
+
+int FocusRank(const TControl* control)
+{
+    const auto* windowed = dynamic_cast<const TWinControl*>(control);
+    return windowed != nullptr ? windowed->TabOrder() : -1;
+}
+
+const TPropertyInfo winControlProperties[] = {
+    {"TabOrder", SetWith<&TWinControl::SetTabOrder, IntegerValue>},
+};
+
+} // namespace
+
+const TPropertyTable TWinControl::Properties{&TControl::Properties, winControlProperties};
+
+TWinControl::TWinControl(TComponent* owner) : TControl(owner)
+{
+}
+
+TWinControl::~TWinControl()
+{
+    // The children may outlive this control (their owner frees them); their
+    // widgets must not go down with this one's group.
+    Fl_Group* group = dynamic_cast<Fl_Group*>(Peer());
+    for (TControl* control : controls_) {
+        control->parent_ = nullptr;
+        if (group != nullptr && control->HandleAllocated()) {
+            group->remove(WidgetOf(control->Peer()));
+        }
+    }
+    controls_.clear();
+}
+
+TControl* TWinControl::Controls(int index) const
+{
+    if (index < 0 || index >= ControlCount()) {
+        throw Exception("Control index out of bounds (" + std::to_string(index) + ")");
+    }
+    return controls_[static_cast<std::size_t>(index)];
+}
+
+void TWinControl::SetTabOrder(int tabOrder)
+{
+    if (tabOrder < 0) {
+        throw Exception("TabOrder cannot be negative");
+    }
+    tabOrder_ = tabOrder;
+    if (Parent() != nullptr && Parent()->HandleAllocated()) {
+        Parent()->ArrangeChildPeers();
+    }
+}
+
+void TWinControl::ChangeScale(int multiplier, int divisor)
+{
+    TControl::ChangeScale(multiplier, divisor);
+    for (TControl* control : controls_) {
+        control->ChangeScale(multiplier, divisor);
+    }
+}
+
+void TWinControl::UpdatePeerBounds()
+{
+    TControl::UpdatePeerBounds();
+    // The toolkit places children in window coordinates: they move with this control.
+    for (TControl* control : controls_) {
+        if (control->HandleAllocated()) {
+            control->UpdatePeerBounds();
+        }
+    }
+}
+
+void TWinControl::FontChanged()
+{
+    TControl::FontChanged();
+    for (TControl* control : controls_) {
+        control->SyncParentFont();
+    }
+}
+
+int TWinControl::ChildOriginLeft() const
+{
+    return WindowLeft();
+}
+
+int TWinControl::ChildOriginTop() const
+{
+    return WindowTop();
+}
+
+void TWinControl::CreateHandle()
+{
+    TControl::CreateHandle();
+    for (TControl* control : controls_) {
+        control->CreateHandle();
+    }
+    ArrangeChildPeers();
+}
+
+void TWinControl::InsertControl(TControl* control)
+{
+    controls_.push_back(control);
+    if (HandleAllocated()) {
+        control->HandleNeeded();
+    }
+}
+
+void TWinControl::RemoveControl(TControl* control)
+{
+    std::erase(controls_, control);
+    if (HandleAllocated() && control->HandleAllocated()) {
+        dynamic_cast<Fl_Group*>(Peer())->remove(WidgetOf(control->Peer()));
+    }
+}
+
+void TWinControl::ArrangeChildPeers()
+{
+    std::vector<TControl*> ordered = controls_;
+    std::ranges::stable_sort(ordered, {}, FocusRank);
+    auto* group = dynamic_cast<Fl_Group*>(Peer());
+    for (TControl* control : ordered) {
+        if (control->HandleAllocated()) {
+            group->add(WidgetOf(control->Peer()));   // moves it to the end
+        }
+    }
+    group->redraw();
+}

@@ -1,0 +1,47 @@
+// TWinControl: a control that holds other controls (its children) and can take
+// the keyboard focus in tab order.
+#pragma once
+
+#include "vcl/Control.h"
+
+#include <vector>
+
+class TWinControl : public TControl {
+public:
+    explicit TWinControl(TComponent* owner);
+    ~TWinControl() override;
+
+    int ControlCount() const { return static_cast<int>(controls_.size()); }
+    TControl* Controls(int index) const;
+
+    // The place in the focus cycle among the siblings, from 0.
+    int TabOrder() const { return tabOrder_; }
+    void SetTabOrder(int tabOrder);
+
+    void ChangeScale(int multiplier, int divisor) override;
+
+    static const TPropertyTable Properties;
+    const TPropertyTable& PublishedProperties() const override { return Properties; }
+
+protected:
+    void UpdatePeerBounds() override;
+    void FontChanged() override;
+
+    // Where the children's Left and Top count from, in the window's coordinates.
+    virtual int ChildOriginLeft() const;
+    virtual int ChildOriginTop() const;
+
+private:
+    friend class TControl;
+
+    void CreateHandle() override;
+    void InsertControl(TControl* control);
+    void RemoveControl(TControl* control);
+    // Puts the children's widgets into this widget in focus order: controls that
+    // take no focus first, then the others by TabOrder; the toolkit's focus
+    // cycle follows the order of a group's widgets.
+    void ArrangeChildPeers();
+
+    std::vector<TControl*> controls_;
+    int tabOrder_ = 0;
+};
