@@ -13,9 +13,14 @@ public:
     TCodeRows() = default;
     explicit TCodeRows(std::vector<std::string> rows);
 
-    const std::string& operator[](std::ptrdiff_t row) const noexcept;
-    std::ptrdiff_t Count() const noexcept;
+    // Inline: the conversion reads 200 rows for every cell it looks up.
+    const std::string& operator[](std::ptrdiff_t row) const noexcept
+    {
+        return row >= 0 && row < Count() ? rows_[static_cast<std::size_t>(row)] : emptyRow_;
+    }
+    std::ptrdiff_t Count() const noexcept { return static_cast<std::ptrdiff_t>(rows_.size()); }
 
 private:
+    static inline const std::string emptyRow_;
     std::vector<std::string> rows_;
 };

@@ -3,7 +3,7 @@
 
 #include <utility>
 
-TConversionOutcome::TConversionOutcome(bool missingCharacter, TCellResults cellResults)
+TConversionOutcome::TConversionOutcome(bool missingCharacter, TCellResults&& cellResults)
     : missingCharacter_(missingCharacter), cellResults_(std::move(cellResults))
 {
 }
@@ -13,7 +13,7 @@ TConversionOutcome TConversionOutcome::MissingCharacterFailure()
     return TConversionOutcome(true, TCellResults{});
 }
 
-TConversionOutcome TConversionOutcome::Converted(TCellResults cellResults)
+TConversionOutcome TConversionOutcome::Converted(TCellResults&& cellResults)
 {
     return TConversionOutcome(false, std::move(cellResults));
 }

@@ -23,7 +23,7 @@ public:
     static constexpr std::string_view NoCharacterMark = "\x81\xA1";
 
     static TConversionOutcome MissingCharacterFailure();
-    static TConversionOutcome Converted(TCellResults cellResults);
+    static TConversionOutcome Converted(TCellResults&& cellResults);
 
     // Whether some cell held exactly one character, so that nothing was converted.
     bool MissingCharacter() const noexcept;
@@ -37,7 +37,7 @@ public:
     bool operator==(const TConversionOutcome&) const = default;
 
 private:
-    TConversionOutcome(bool missingCharacter, TCellResults cellResults);
+    TConversionOutcome(bool missingCharacter, TCellResults&& cellResults);
 
     bool missingCharacter_;
     TCellResults cellResults_;

@@ -154,6 +154,8 @@ INSTANTIATE_TEST_SUITE_P(FullScan, ConvertCellsTest, testing::Values(
                TCodeTable({"ab"}, {"", "y"})},
     Conversion{"longer_character_is_kept", FieldText({"ab"}), Results({"xyz"}),
                TCodeTable({"ab"}, {"xyz"})},
+    Conversion{"long_texts_compare_in_full", FieldText({"ab"}), Results({"!"}),
+               TCodeTable({"ab", "long", "wxyz"}, {"wxyz", "no", "!"})},
     Conversion{"keys_compare_with_case", FieldText({"AB"}), Results({kMark}),
                TCodeTable({"AB"}, {"x"})},
     Conversion{"trail_byte_is_not_lowered", FieldText({"\x83\x41", "\x83\x61"}), Results({"k", kMark}),
