@@ -59,13 +59,20 @@ std::string Title(std::string_view text, Units units)
     return title;
 }
 
+// The code page 932 form of utf8, if it has one that gives back the same characters.
+// Some characters only have a look-alike there ("¢" becomes the full-width "￠",
+// "¥" becomes "\"): a name with one of them counts as having no form, so that the
+// title keeps the name's own characters and is never longer than the name.
 std::optional<std::string> InCodePage932(std::string_view utf8)
 {
     try {
-        return winapi::Utf8ToCp932(utf8);
+        std::string cp932 = winapi::Utf8ToCp932(utf8);
+        if (winapi::Cp932ToUtf8(cp932) == utf8) {
+            return cp932;
+        }
     } catch (const winapi::CodePageError&) {
-        return std::nullopt;
     }
+    return std::nullopt;
 }
 
 } // namespace

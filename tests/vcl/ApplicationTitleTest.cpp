@@ -39,6 +39,8 @@ INSTANTIATE_TEST_SUITE_P(
         // names with no code page 932 form: only ASCII letters are lower-cased
         TitleCase{"/tmp/ÉCOLE.EXE", "École"}, TitleCase{"/tmp/TOOL🙂X.exe", "Tool🙂x"},
         TitleCase{"/home/josé/SAMPLE.EXE", "Sample"},
+        // characters that code page 932 has only a look-alike for are kept as they are
+        TitleCase{"/tmp/¢.exe", "¢"}, TitleCase{"/tmp/A¥B.EXE", "A¥b"}, TitleCase{"/tmp/〜TOOL", "〜tool"},
         // bytes that are not UTF-8 are kept as they are
         TitleCase{"/tmp/\xFF" "ABC.exe", "\xFF" "abc"}, TitleCase{"/tmp/A\x83.EXE", "A\x83"}));
 
