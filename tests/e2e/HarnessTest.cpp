@@ -1,0 +1,169 @@
+// Tests of the end-to-end harness itself, on a bare Xvfb of their own: that it
+// reads and serves CLIPBOARD, counts beeps, types the keysyms it means, and
+// sees its child processes end.
+
+// GoogleTest first: the X headers' macros None and Bool would break its names.
+#include <gtest/gtest.h>
+
+#include "tests/e2e/harness/ChildProcess.h"
+#include "tests/e2e/harness/Desktop.h"
+#include "tests/e2e/harness/Utf8.h"
+#include "tests/e2e/harness/WindowManagerRequests.h"
+#include "tests/e2e/harness/WindowProperties.h"
+
+#include <X11/Xutil.h>
+#include <X11/keysym.h>
+
+#include <string>
+#include <vector>
+
+namespace e2e {
+namespace {
+
+struct DecodeCase {
+    std::string text;
+    std::u32string codePoints;
+};
+
+class Utf8Test : public ::testing::TestWithParam<DecodeCase> {
+};
+
+TEST_P(Utf8Test, DecodesEachCharacterToItsCodePoint)
+{
+    EXPECT_EQ(DecodeUtf8(GetParam().text), GetParam().codePoints);
+}
+
+INSTANTIATE_TEST_SUITE_P(Texts, Utf8Test,
+                         ::testing::Values(DecodeCase{"", U""}, DecodeCase{"4a:", U"4a:"},
+                                           DecodeCase{"ｱｲ", U"\uFF71\uFF72"}, DecodeCase{"■", U"\u25A0"},
+                                           DecodeCase{"\xF0\x9F\x98\x80", U"\U0001F600"}));
+
+TEST(Utf8MalformedTest, RejectsBrokenSequences)
+{
+    for (std::string broken : {"\x80", "\xE3\x81", "\xE3\x41\x41", "\xFF"}) {
+        EXPECT_THROW(DecodeUtf8(broken), std::invalid_argument) << broken;
+    }
+}
+
+struct ProcessCase {
+    std::string name;
+    std::string script;
+    ExitStatus expected;
+};
+
+class ChildProcessTest : public ::testing::TestWithParam<ProcessCase> {
+};
+
+TEST_P(ChildProcessTest, ReportsHowTheProcessEnded)
+{
+    ChildProcess child({{"sh", "-c", GetParam().script}, {}, true, -1});
+    std::optional<ExitStatus> status = child.WaitForExit(kDefaultTimeout);
+    ASSERT_TRUE(status.has_value());
+    EXPECT_EQ(status->exited, GetParam().expected.exited);
+    EXPECT_EQ(status->code, GetParam().expected.code);
+}
+
+INSTANTIATE_TEST_SUITE_P(Endings, ChildProcessTest,
+                         ::testing::Values(ProcessCase{"ExitZero", "exit 0", {true, 0}},
+                                           ProcessCase{"ExitThree", "exit 3", {true, 3}},
+                                           ProcessCase{"Killed", "kill -9 $$", {false, 9}}),
+                         [](const auto& info) { return info.param.name; });
+
+TEST(ChildProcessStopTest, StopsAProcessThatWouldRunOn)
+{
+    ChildProcess child({{"sleep", "600"}, {}, true, -1});
+    EXPECT_FALSE(child.Poll().has_value());
+    child.Stop();
+    ASSERT_TRUE(child.Poll().has_value());
+    EXPECT_FALSE(child.Poll()->exited);
+}
+
+class BareDesktopTest : public ::testing::Test {
+protected:
+    Desktop desktop_{false};
+};
+
+class ClipboardTest : public BareDesktopTest, public ::testing::WithParamInterface<std::string> {
+};
+
+TEST_P(ClipboardTest, ReadsWhatAnotherClientOffers)
+{
+    XClient other(desktop_.DisplayName());
+    Clipboard offering(other);
+    offering.Offer(GetParam());
+    // Both clients run on this one thread: the request is sent, the offering
+    // client serves it, and only then does this one read the reply.
+    XConvertSelection(desktop_.X().Dpy(), desktop_.X().Intern("CLIPBOARD"), desktop_.X().Intern("UTF8_STRING"),
+                      desktop_.X().Intern("E2E_CLIPBOARD_TEXT"), desktop_.X().OwnWindow(), CurrentTime);
+    XFlush(desktop_.X().Dpy());
+    other.WaitUntil([&] { return offering.TextRequestsServed() == 1; }, "the request for the offered text");
+    desktop_.X().WaitForEvent([](const XEvent& event) { return event.type == SelectionNotify; },
+                              "the offered text");
+    EXPECT_EQ(TextProperty(desktop_.X(), desktop_.X().OwnWindow(), "E2E_CLIPBOARD_TEXT"), GetParam());
+}
+
+INSTANTIATE_TEST_SUITE_P(Texts, ClipboardTest, ::testing::Values("48 49 21", "■", "どこか一文字不足"));
+
+TEST_F(BareDesktopTest, OfferedClipboardIsReadBackAndTakenAway)
+{
+    Clipboard& clipboard = desktop_.ClipboardSelection();
+    clipboard.Offer("JK");
+    EXPECT_EQ(clipboard.Read(), "JK");
+    XClient other(desktop_.DisplayName());
+    Clipboard(other).Offer("other");
+    desktop_.X().WaitUntil([&] { return clipboard.Taken(); }, "CLIPBOARD to be taken");
+}
+
+TEST_F(BareDesktopTest, CountsEveryBeep)
+{
+    XClient other(desktop_.DisplayName());
+    for (int i = 0; i < 3; ++i) {
+        XBell(other.Dpy(), 0);
+    }
+    XFlush(other.Dpy());
+    desktop_.Bells().WaitForCount(3);
+    XSync(other.Dpy(), False);
+    desktop_.X().Pump();
+    EXPECT_EQ(desktop_.Bells().Count(), 3);
+}
+
+// A window of another client, focused, records the keysyms its key presses give.
+TEST_F(BareDesktopTest, TypesTheKeysymsOfTheTextIncludingThoseMissingFromTheKeymap)
+{
+    XClient receiver(desktop_.DisplayName());
+    Window window = XCreateSimpleWindow(receiver.Dpy(), receiver.Root(), 0, 0, 50, 50, 0, 0, 0);
+    XSelectInput(receiver.Dpy(), window, KeyPressMask | ExposureMask);
+    XMapWindow(receiver.Dpy(), window);
+    receiver.WaitForEvent([](const XEvent& event) { return event.type == Expose; }, "the window to show");
+    XSetInputFocus(receiver.Dpy(), window, RevertToParent, CurrentTime);
+    XSync(receiver.Dpy(), False);
+
+    const std::string text = "4aB:_ ｱ■";
+    desktop_.Keys().Type(text);
+    std::vector<KeySym> typed;
+    while (typed.size() < DecodeUtf8(text).size()) {
+        XEvent press = receiver.WaitForEvent([](const XEvent& event) { return event.type == KeyPress; },
+                                             "key presses at the receiving window");
+        KeySym keysym = NoSymbol;
+        char buffer[8];
+        XLookupString(&press.xkey, buffer, sizeof buffer, &keysym, nullptr);
+        if (!IsModifierKey(keysym)) {
+            typed.push_back(keysym);
+        }
+    }
+    std::vector<KeySym> expected;
+    for (char32_t codePoint : DecodeUtf8(text)) {
+        expected.push_back(KeysymForCodePoint(codePoint));
+    }
+    EXPECT_EQ(typed, expected);
+}
+
+TEST(WindowManagerTest, AnswersTheSynchronisingRequest)
+{
+    Desktop desktop;
+    EXPECT_NO_THROW(SyncWithWindowManager(desktop.X()));
+    EXPECT_NO_THROW(SyncWithWindowManager(desktop.X()));
+}
+
+}  // namespace
+}  // namespace e2e

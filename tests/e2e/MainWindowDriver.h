@@ -1,0 +1,61 @@
+// Drives the main window of hex2ascii as a user does and reads it back as a user
+// can: the output and the input field through copy and the CLIPBOARD, the
+// message dialog through its window and its own copy command.
+#pragma once
+
+#include "tests/e2e/harness/Desktop.h"
+#include "tests/e2e/harness/ProgramUnderTest.h"
+
+#include <X11/keysym.h>
+
+#include <initializer_list>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace e2e {
+
+// The window's layout, in client coordinates.
+inline constexpr int kClientWidth = 301;
+inline constexpr int kClientHeight = 133;
+inline constexpr int kDesignedLeft = 318;
+inline constexpr int kDesignedTop = 273;
+inline constexpr int kCellCount = 13;
+
+class MainWindowDriver {
+public:
+    MainWindowDriver(Desktop& desktop, ProgramUnderTest& program);
+
+    void Type(std::string_view utf8);
+    void Tap(KeySym key, std::initializer_list<KeySym> held = {});
+    void ClickButton1();
+
+    // Ctrl+C in the focused control; the text it put on CLIPBOARD.
+    std::string Copy();
+    // With the focus in Edit1 and all of it selected (as Tab leaves it): its text,
+    // empty if it has none. A letter typed after the copy is refused with a beep,
+    // which shows that the copy, if any, has been made.
+    std::string ReadOutput();
+    // With the focus in MaskEdit1: its thirteen cells (Home, Shift+End, Ctrl+C),
+    // each empty position as a space whether the field shows "_" or a space.
+    std::vector<std::string> ReadFieldCells();
+
+    Window WaitForMessageDialog();
+    void WaitUntilDialogClosed(Window dialog);
+    // Whether a second window shows once the window manager has handled all it
+    // was asked; call it after a read that the program has answered, so that the
+    // program, too, has handled everything sent before.
+    bool OtherWindowShown();
+
+    int Beeps();
+    void WaitForBeeps(int total);
+
+private:
+    Desktop& desktop_;
+    ProgramUnderTest& program_;
+};
+
+// Thirteen cells: the given ones first, the rest empty.
+std::vector<std::string> FieldCells(std::vector<std::string> leading);
+
+}  // namespace e2e

@@ -1,0 +1,349 @@
+// End-to-end tests of the main window: the installed program on its own Xvfb
+// and openbox, typed at, clicked and read back as a user would.
+
+// GoogleTest first: the X headers' macros None and Bool would break its names.
+#include <gtest/gtest.h>
+
+#include "tests/e2e/MainWindowDriver.h"
+#include "tests/e2e/harness/ProgramFixture.h"
+#include "tests/e2e/harness/WindowManagerRequests.h"
+#include "tests/e2e/harness/WindowProperties.h"
+#include "tests/e2e/harness/WindowTree.h"
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace e2e {
+namespace {
+
+// The installed executable's name, and so its application title.
+const std::string kApplicationTitle = "hex2ascii";
+const std::string kCaption = "変換！";
+const std::string kMissingCharacterMessage = "どこか一文字不足";
+// Half the slack between a frame's centre and its client area's, and then some.
+constexpr int kCentringTolerance = 24;
+
+class MainWindowTest : public ProgramFixture {
+protected:
+    void SetUp() override
+    {
+        ProgramFixture::SetUp();
+        if (!HasFatalFailure()) {
+            ui_.emplace(Screen(), Program());
+        }
+    }
+
+    MainWindowDriver& Ui() { return *ui_; }
+    Window Main() { return Program().MainWindow(); }
+    XClient& X() { return Screen().X(); }
+
+    // Types into the field from the start, converts, and checks the output, so
+    // that a test can go on from a window that has shown a result.
+    void ConvertFromStart(const std::string& typed, const std::string& expectedOutput)
+    {
+        Ui().Type(typed);
+        Ui().ClickButton1();
+        Ui().Tap(XK_Tab);
+        ASSERT_EQ(Ui().ReadOutput(), expectedOutput);
+    }
+
+private:
+    std::optional<MainWindowDriver> ui_;
+};
+
+template <typename Case>
+class MainWindowCaseTest : public MainWindowTest, public ::testing::WithParamInterface<Case> {
+};
+
+template <typename Case>
+std::string CaseName(const ::testing::TestParamInfo<Case>& info)
+{
+    return info.param.name;
+}
+
+TEST_F(MainWindowTest, FirstKeystrokeReplacesTheWholeSelectedText)
+{
+    Ui().Type("4");
+    EXPECT_EQ(Ui().ReadFieldCells(), FieldCells({"4 "}));
+}
+
+struct ConversionCase {
+    std::string name;
+    std::string typed;
+    std::vector<std::string> cells;
+    std::string output;
+};
+
+using ConversionTest = MainWindowCaseTest<ConversionCase>;
+
+TEST_P(ConversionTest, ClickConvertsTheTypedCellsAndKeepsThem)
+{
+    const ConversionCase& c = GetParam();
+    Ui().Type(c.typed);
+    Ui().ClickButton1();
+    Ui().Tap(XK_Tab);
+    EXPECT_EQ(Ui().ReadOutput(), c.output);
+    Ui().Tap(XK_Tab);
+    EXPECT_EQ(Ui().ReadFieldCells(), FieldCells(c.cells));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cells, ConversionTest,
+    ::testing::Values(ConversionCase{"LowerAndUpperCaseLetters", "4a4B", {"4a", "4B"}, "JK"},
+                      ConversionCase{"FirstAndLastRowOfTheTable", "7e20", {"7e", "20"}, "~ "},
+                      ConversionCase{"CodeOutsideTheTable", "7f41", {"7f", "41"}, "■A"},
+                      ConversionCase{"LettersThatAreNoCode", "zz", {"zz"}, "■"},
+                      ConversionCase{"HalfWidthKatakana", "ｱｲ", {"ｱｲ"}, "■"},
+                      ConversionCase{"AllThirteenCells",
+                                     "48656c6c6f2c20576f726c6421",
+                                     {"48", "65", "6c", "6c", "6f", "2c", "20", "57", "6f", "72", "6c", "64", "21"},
+                                     "Hello, World!"}),
+    CaseName<ConversionCase>);
+
+TEST_F(MainWindowTest, EmptyCellsGiveAnEmptyOutputAndNoMessage)
+{
+    Ui().ClickButton1();
+    Ui().Tap(XK_Tab);
+    EXPECT_EQ(Ui().ReadOutput(), "");
+    EXPECT_FALSE(Ui().OtherWindowShown());
+}
+
+struct OneCharacterCellCase {
+    std::string name;
+    std::function<void(MainWindowDriver&)> makeCell;
+    std::vector<std::string> cells;
+    KeySym closeKey;
+};
+
+using OneCharacterCellTest = MainWindowCaseTest<OneCharacterCellCase>;
+
+TEST_P(OneCharacterCellTest, ClickShowsTheMessageAndLeavesTheOutputEmpty)
+{
+    const OneCharacterCellCase& c = GetParam();
+    ConvertFromStart("4a", "J");
+    Ui().Tap(XK_Tab);  // back into the field, all of it selected
+    c.makeCell(Ui());
+    ASSERT_EQ(Ui().ReadFieldCells(), FieldCells(c.cells));
+
+    Ui().ClickButton1();
+    Window dialog = Ui().WaitForMessageDialog();
+    EXPECT_EQ(TextProperty(X(), dialog, "_NET_WM_NAME"), kApplicationTitle);
+    EXPECT_EQ(TransientFor(X(), dialog), Main());
+    EXPECT_EQ(Ui().Copy(), kMissingCharacterMessage);
+    Ui().Tap(c.closeKey);
+    Ui().WaitUntilDialogClosed(dialog);
+
+    Ui().Tap(XK_Tab);  // from Button1, which the click focused
+    EXPECT_EQ(Ui().ReadOutput(), "");
+    Ui().Tap(XK_Tab);
+    EXPECT_EQ(Ui().ReadFieldCells(), FieldCells(c.cells));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cells, OneCharacterCellTest,
+    ::testing::Values(
+        OneCharacterCellCase{"SeparatorAfterTheFirstDigit", [](MainWindowDriver& ui) { ui.Type("4:"); }, {"4 "},
+                             XK_Return},
+        OneCharacterCellCase{"ArrowKeysToTheSecondPosition",
+                             [](MainWindowDriver& ui) {
+                                 ui.Tap(XK_Home);
+                                 ui.Tap(XK_Right);
+                                 ui.Type("4");
+                             },
+                             {" 4"}, XK_Escape},
+        OneCharacterCellCase{"SeparatorInALaterCell", [](MainWindowDriver& ui) { ui.Type("4a4:"); }, {"4a", "4 "},
+                             XK_Escape}),
+    CaseName<OneCharacterCellCase>);
+
+TEST_F(MainWindowTest, MessageDialogIsCentredOnTheScreen)
+{
+    Ui().Type("4:");
+    Ui().ClickButton1();
+    Rect dialog = ClientRect(X(), Ui().WaitForMessageDialog());
+    Rect screen = ClientRect(X(), X().Root());
+    EXPECT_NEAR(dialog.x + dialog.width / 2, screen.width / 2, kCentringTolerance) << Describe(dialog);
+    EXPECT_NEAR(dialog.y + dialog.height / 2, screen.height / 2, kCentringTolerance) << Describe(dialog);
+}
+
+TEST_F(MainWindowTest, SecondClickGivesTheSameOutput)
+{
+    Ui().Type("4a4B");
+    Ui().ClickButton1();
+    Ui().ClickButton1();
+    Ui().Tap(XK_Tab);
+    EXPECT_EQ(Ui().ReadOutput(), "JK");
+}
+
+struct RefusedCase {
+    std::string name;
+    std::string character;
+};
+
+using RefusedCharacterTest = MainWindowCaseTest<RefusedCase>;
+
+TEST_P(RefusedCharacterTest, BeepsOnceAndChangesNothing)
+{
+    Ui().Type("4");
+    int beepsBefore = Ui().Beeps();
+    Ui().Type(GetParam().character);
+    Ui().WaitForBeeps(beepsBefore + 1);
+    Ui().Type("a");  // lands in the position that the refused character did not take
+    EXPECT_EQ(Ui().ReadFieldCells(), FieldCells({"4a"}));
+    EXPECT_EQ(Ui().Beeps(), beepsBefore + 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Characters, RefusedCharacterTest,
+                         ::testing::Values(RefusedCase{"Space", " "}, RefusedCase{"Minus", "-"},
+                                           RefusedCase{"Underscore", "_"}),
+                         CaseName<RefusedCase>);
+
+TEST_F(MainWindowTest, EnterInTheFieldDoesNotConvert)
+{
+    Ui().Type("4a");
+    Ui().Tap(XK_Return);
+    Ui().Tap(XK_Tab);
+    Ui().Tap(XK_Tab);
+    EXPECT_EQ(Ui().ReadOutput(), "");
+    EXPECT_FALSE(Ui().OtherWindowShown());
+}
+
+struct ButtonKeyCase {
+    std::string name;
+    KeySym key;
+};
+
+using ButtonKeyTest = MainWindowCaseTest<ButtonKeyCase>;
+
+TEST_P(ButtonKeyTest, KeyOnTheFocusedButtonConverts)
+{
+    Ui().Type("4a");
+    Ui().Tap(XK_Tab);
+    Ui().Tap(GetParam().key);
+    Ui().Tap(XK_Tab);
+    EXPECT_EQ(Ui().ReadOutput(), "J");
+}
+
+INSTANTIATE_TEST_SUITE_P(Keys, ButtonKeyTest,
+                         ::testing::Values(ButtonKeyCase{"Enter", XK_Return}, ButtonKeyCase{"Space", XK_space}),
+                         CaseName<ButtonKeyCase>);
+
+// Each control is told apart by what only it does: the button converts on
+// Space, the output copies the result, the field takes the typed codes. The
+// hidden memos, had they taken the focus, would have swallowed a Tab.
+TEST_F(MainWindowTest, TabCyclesThroughExactlyTheThreeVisibleControls)
+{
+    Ui().Type("4a");
+    Ui().Tap(XK_Tab);
+    Ui().Tap(XK_space);
+    Ui().Tap(XK_Tab);
+    EXPECT_EQ(Ui().ReadOutput(), "J");
+    Ui().Tap(XK_Tab);
+    Ui().Type("7e");  // all of the field is selected again, so this replaces 4a
+    EXPECT_EQ(Ui().ReadFieldCells(), FieldCells({"7e"}));
+}
+
+TEST_F(MainWindowTest, OutputCannotBeEdited)
+{
+    ConvertFromStart("4a", "J");
+    Ui().Type("zz");
+    Ui().Tap(XK_BackSpace);
+    Ui().Tap(XK_Delete);
+    Ui().Tap(XK_x, {XK_Control_L});
+    Screen().ClipboardSelection().Offer("41");
+    Ui().Tap(XK_v, {XK_Control_L});
+    for (int i = 0; i < 3; ++i) {
+        Ui().Tap(XK_Tab);  // round the tab order back into the output, all of it selected
+    }
+    EXPECT_EQ(Ui().ReadOutput(), "J");
+}
+
+TEST_F(MainWindowTest, PasteFillsTheCells)
+{
+    Clipboard& clipboard = Screen().ClipboardSelection();
+    clipboard.Offer("48 49 21");
+    Ui().Tap(XK_v, {XK_Control_L});
+    X().WaitUntil([&] { return clipboard.TextRequestsServed() > 0; }, "the program to ask for the pasted text");
+    Ui().ClickButton1();
+    Ui().Tap(XK_Tab);
+    EXPECT_EQ(Ui().ReadOutput(), "HI!");
+}
+
+struct SizeRequestCase {
+    std::string name;
+    std::function<void(XClient&, Window)> request;
+};
+
+using SizeRequestTest = MainWindowCaseTest<SizeRequestCase>;
+
+TEST_P(SizeRequestTest, ClientAreaKeepsItsSize)
+{
+    ASSERT_EQ(ClientRect(X(), Main()).width, kClientWidth);
+    ASSERT_EQ(ClientRect(X(), Main()).height, kClientHeight);
+    GetParam().request(X(), Main());
+    SyncWithWindowManager(X());
+    Ui().ReadFieldCells();  // the program has handled whatever the window manager did
+    SyncWithWindowManager(X());
+    Rect client = ClientRect(X(), Main());
+    EXPECT_EQ(client.width, kClientWidth) << Describe(client);
+    EXPECT_EQ(client.height, kClientHeight) << Describe(client);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Requests, SizeRequestTest,
+    ::testing::Values(SizeRequestCase{"Maximise", [](XClient& x, Window w) { RequestMaximise(x, w); }},
+                      SizeRequestCase{"CoreResize", [](XClient& x, Window w) { RequestResize(x, w, 600, 400); }},
+                      SizeRequestCase{"MoveResizeMessage",
+                                      [](XClient& x, Window w) { RequestMoveResize(x, w, {100, 100, 600, 400}); }}),
+    CaseName<SizeRequestCase>);
+
+TEST_F(MainWindowTest, ShowsAtItsDesignedPlace)
+{
+    Rect frame = OuterRect(X(), Main());
+    Rect client = ClientRect(X(), Main());
+    std::vector<long> extents = FrameExtents(X(), Main());
+    ASSERT_EQ(extents.size(), 4u) << "openbox sets _NET_FRAME_EXTENTS on a managed window";
+    EXPECT_EQ(frame.x, kDesignedLeft) << Describe(frame);
+    EXPECT_EQ(frame.y, kDesignedTop) << Describe(frame);
+    EXPECT_EQ(client.x, frame.x + extents[0]) << Describe(client);
+    EXPECT_EQ(client.y, frame.y + extents[2]) << Describe(client);
+    EXPECT_EQ(client.width, kClientWidth);
+    EXPECT_EQ(client.height, kClientHeight);
+}
+
+TEST_F(MainWindowTest, TitleBarShowsTheCaptionAndTheTaskbarTheApplicationTitle)
+{
+    EXPECT_EQ(TextProperty(X(), Main(), "_NET_WM_NAME"), kCaption);
+    EXPECT_EQ(TextProperty(X(), Main(), "_NET_WM_ICON_NAME"), kApplicationTitle);
+    std::optional<WmClass> wmClass = WmClassOf(X(), Main());
+    ASSERT_TRUE(wmClass.has_value());
+    EXPECT_EQ(wmClass->name, kApplicationTitle);
+}
+
+struct CloseCase {
+    std::string name;
+    std::function<void(Desktop&, Window)> close;
+};
+
+using CloseTest = MainWindowCaseTest<CloseCase>;
+
+TEST_P(CloseTest, ClosingTheWindowEndsTheProgramWithExitCodeZero)
+{
+    GetParam().close(Screen(), Main());
+    std::optional<ExitStatus> status = Program().WaitForExit();
+    ASSERT_TRUE(status.has_value()) << "the program still runs after its window was closed";
+    EXPECT_TRUE(status->exited) << status->Describe();
+    EXPECT_EQ(status->code, 0) << status->Describe();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Ways, CloseTest,
+    ::testing::Values(
+        CloseCase{"DeleteWindowMessage", [](Desktop& d, Window w) { SendDeleteWindow(d.X(), w); }},
+        CloseCase{"WindowManagerClose", [](Desktop& d, Window w) { RequestClose(d.X(), w); }},
+        CloseCase{"AltF4", [](Desktop& d, Window) { d.Keys().Tap(XK_F4, {XK_Alt_L}); }}),
+    CaseName<CloseCase>);
+
+}  // namespace
+}  // namespace e2e

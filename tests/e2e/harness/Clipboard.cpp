@@ -1,0 +1,102 @@
+// Selection owner and requestor per the ICCCM, for short texts only (no INCR):
+// the harness never copies or reads anything long.
+#include "tests/e2e/harness/Clipboard.h"
+
+#include <X11/Xatom.h>
+
+#include <stdexcept>
+
+namespace e2e {
+namespace {
+
+constexpr long kMaxLongs = 1L << 16;
+
+}  // namespace
+
+Clipboard::Clipboard(XClient& x) : x_(x), clipboard_(x.Intern("CLIPBOARD"))
+{
+    x_.AddListener([this](const XEvent& event) {
+        if (event.type == SelectionClear && event.xselectionclear.selection == clipboard_) {
+            taken_ = true;
+        } else if (event.type == SelectionRequest && event.xselectionrequest.selection == clipboard_) {
+            Serve(event.xselectionrequest);
+        }
+    });
+}
+
+void Clipboard::Offer(const std::string& utf8)
+{
+    offered_ = utf8;
+    XSetSelectionOwner(x_.Dpy(), clipboard_, x_.OwnWindow(), CurrentTime);
+    if (XGetSelectionOwner(x_.Dpy(), clipboard_) != x_.OwnWindow()) {
+        throw std::runtime_error("the harness could not take CLIPBOARD");
+    }
+    taken_ = false;
+}
+
+bool Clipboard::WriteTarget(Window requestor, Atom property, Atom target)
+{
+    Atom utf8 = x_.Intern("UTF8_STRING");
+    Atom targets = x_.Intern("TARGETS");
+    if (target == targets) {
+        Atom offered[] = {targets, utf8, XA_STRING, x_.Intern("TEXT")};
+        XChangeProperty(x_.Dpy(), requestor, property, XA_ATOM, 32, PropModeReplace,
+                        reinterpret_cast<unsigned char*>(offered), 4);
+        return true;
+    }
+    if (target == utf8 || target == XA_STRING || target == x_.Intern("TEXT")) {
+        Atom type = target == XA_STRING ? XA_STRING : utf8;
+        XChangeProperty(x_.Dpy(), requestor, property, type, 8, PropModeReplace,
+                        reinterpret_cast<const unsigned char*>(offered_.data()), static_cast<int>(offered_.size()));
+        ++textRequestsServed_;
+        return true;
+    }
+    return false;
+}
+
+void Clipboard::Serve(const XSelectionRequestEvent& request)
+{
+    // An obsolete requestor names no property: the target then names it.
+    Atom property = request.property != None ? request.property : request.target;
+    XEvent reply{};
+    reply.xselection.type = SelectionNotify;
+    reply.xselection.requestor = request.requestor;
+    reply.xselection.selection = request.selection;
+    reply.xselection.target = request.target;
+    reply.xselection.time = request.time;
+    reply.xselection.property = !taken_ && WriteTarget(request.requestor, property, request.target) ? property : None;
+    XSendEvent(x_.Dpy(), request.requestor, False, NoEventMask, &reply);
+    XFlush(x_.Dpy());
+}
+
+std::string Clipboard::Read(milliseconds timeout)
+{
+    Atom property = x_.Intern("E2E_CLIPBOARD_TEXT");
+    XConvertSelection(x_.Dpy(), clipboard_, x_.Intern("UTF8_STRING"), property, x_.OwnWindow(), CurrentTime);
+    XEvent notify = x_.WaitForEvent(
+        [&](const XEvent& event) {
+            return event.type == SelectionNotify && event.xselection.requestor == x_.OwnWindow() &&
+                   event.xselection.selection == clipboard_;
+        },
+        "the CLIPBOARD owner's reply", timeout);
+    if (notify.xselection.property == None) {
+        throw std::runtime_error("CLIPBOARD has no owner, or its owner gave no UTF8_STRING");
+    }
+    Atom type = None;
+    int format = 0;
+    unsigned long count = 0;
+    unsigned long remaining = 0;
+    unsigned char* data = nullptr;
+    XGetWindowProperty(x_.Dpy(), x_.OwnWindow(), property, 0, kMaxLongs, True, AnyPropertyType, &type, &format,
+                       &count, &remaining, &data);
+    std::string text = data != nullptr && format == 8 ? std::string(reinterpret_cast<char*>(data), count) : "";
+    if (data != nullptr) {
+        XFree(data);
+    }
+    if (type == x_.Intern("INCR")) {
+        throw std::runtime_error("the CLIPBOARD owner sent its text in pieces (INCR), which the harness does not read");
+    }
+    return text;
+}
+
+}  // namespace e2e

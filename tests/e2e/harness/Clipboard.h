@@ -1,0 +1,37 @@
+// The CLIPBOARD selection as a user's other program sees it: read it as
+// UTF8_STRING, or own it with a text and serve every request for it while the
+// test waits. Owning it also shows when the program under test copies: the
+// harness then loses it.
+#pragma once
+
+#include "tests/e2e/harness/XClient.h"
+
+#include <string>
+
+namespace e2e {
+
+class Clipboard {
+public:
+    explicit Clipboard(XClient& x);
+
+    // Owns CLIPBOARD with this text from now on, until another client takes it.
+    void Offer(const std::string& utf8);
+    // Whether another client has taken CLIPBOARD since the last Offer.
+    bool Taken() const { return taken_; }
+    // How many requests for the offered text (not for TARGETS) were served.
+    int TextRequestsServed() const { return textRequestsServed_; }
+    // The current owner's text, converted to UTF8_STRING; throws if there is none.
+    std::string Read(milliseconds timeout = kDefaultTimeout);
+
+private:
+    void Serve(const XSelectionRequestEvent& request);
+    bool WriteTarget(Window requestor, Atom property, Atom target);
+
+    XClient& x_;
+    Atom clipboard_;
+    std::string offered_;
+    bool taken_ = true;
+    int textRequestsServed_ = 0;
+};
+
+}  // namespace e2e

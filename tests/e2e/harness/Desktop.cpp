@@ -1,0 +1,15 @@
+// Brings up the test's desktop in dependency order: server, connection, then
+// the window manager, which needs the connection to be waited for.
+#include "tests/e2e/harness/Desktop.h"
+
+namespace e2e {
+
+Desktop::Desktop(bool withWindowManager)
+    : x_(display_.Name()), keyboard_(x_), pointer_(x_), clipboard_(x_), bells_(x_)
+{
+    if (withWindowManager) {
+        windowManager_ = std::make_unique<WindowManager>(x_, display_.Name());
+    }
+}
+
+}  // namespace e2e

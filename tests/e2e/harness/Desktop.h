@@ -1,0 +1,42 @@
+// One test's private desktop: an Xvfb display, openbox managing it, and the
+// harness's connection with its keyboard, pointer, clipboard and bell counter.
+// Everything it started is stopped, by PID, when it goes away.
+#pragma once
+
+#include "tests/e2e/harness/BellCounter.h"
+#include "tests/e2e/harness/Clipboard.h"
+#include "tests/e2e/harness/Keyboard.h"
+#include "tests/e2e/harness/Pointer.h"
+#include "tests/e2e/harness/VirtualDisplay.h"
+#include "tests/e2e/harness/WindowManager.h"
+#include "tests/e2e/harness/XClient.h"
+
+#include <memory>
+
+namespace e2e {
+
+class Desktop {
+public:
+    // With a window manager, unless the test wants the bare server.
+    explicit Desktop(bool withWindowManager = true);
+
+    const std::string& DisplayName() const { return display_.Name(); }
+    XClient& X() { return x_; }
+    Keyboard& Keys() { return keyboard_; }
+    Pointer& Mouse() { return pointer_; }
+    Clipboard& ClipboardSelection() { return clipboard_; }
+    BellCounter& Bells() { return bells_; }
+
+private:
+    // Declared in this order so that they stop in reverse: the connection
+    // closes before openbox stops, and openbox before the server.
+    VirtualDisplay display_;
+    std::unique_ptr<WindowManager> windowManager_;
+    XClient x_;
+    Keyboard keyboard_;
+    Pointer pointer_;
+    Clipboard clipboard_;
+    BellCounter bells_;
+};
+
+}  // namespace e2e

@@ -1,0 +1,45 @@
+// Typing as a user would, through XTest: keys by keysym, with modifiers held,
+// and UTF-8 text; a keysym missing from the keymap gets a spare keycode.
+#pragma once
+
+#include "tests/e2e/harness/XClient.h"
+
+#include <X11/X.h>
+
+#include <initializer_list>
+#include <map>
+#include <string_view>
+
+namespace e2e {
+
+class Keyboard {
+public:
+    explicit Keyboard(XClient& x);
+    // Gives the borrowed spare keycodes back their empty mapping.
+    ~Keyboard();
+    Keyboard(const Keyboard&) = delete;
+    Keyboard& operator=(const Keyboard&) = delete;
+
+    // Presses and releases one key while the modifier keys are held, e.g. Tap(XK_c, {XK_Control_L}).
+    void Tap(KeySym key, std::initializer_list<KeySym> held = {});
+    // Types each character of the UTF-8 text as one key stroke.
+    void Type(std::string_view utf8);
+
+private:
+    struct Key {
+        KeyCode code = 0;
+        bool shifted = false;
+    };
+    Key KeyFor(KeySym keysym);
+    Key RemapSpareKeycode(KeySym keysym);
+    void Send(KeyCode code, bool press);
+
+    XClient& x_;
+    std::map<KeySym, Key> keys_;
+    std::map<KeyCode, KeySym> borrowed_;
+};
+
+// The keysym that produces one Unicode character.
+KeySym KeysymForCodePoint(char32_t codePoint);
+
+}  // namespace e2e

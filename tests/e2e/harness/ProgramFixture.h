@@ -1,0 +1,29 @@
+// The GoogleTest fixture of the end-to-end tests: a fresh desktop and a fresh
+// copy of the program for every test, so tests are independent and can run in
+// parallel; all of it is stopped in TearDown, also after a failure.
+#pragma once
+
+// GoogleTest first: the X headers' macros None and Bool would break its names.
+#include <gtest/gtest.h>
+
+#include "tests/e2e/harness/Desktop.h"
+#include "tests/e2e/harness/ProgramUnderTest.h"
+
+#include <memory>
+
+namespace e2e {
+
+class ProgramFixture : public ::testing::Test {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    Desktop& Screen() { return *desktop_; }
+    ProgramUnderTest& Program() { return *program_; }
+
+private:
+    std::unique_ptr<Desktop> desktop_;
+    std::unique_ptr<ProgramUnderTest> program_;
+};
+
+}  // namespace e2e
