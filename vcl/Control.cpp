@@ -84,15 +84,14 @@ const TPropertyInfo controlProperties[] = {
     {"Font.Style", SetFontStyle},
 };
 
-int Scaled(int value, int multiplier, int divisor)
-{
-    // Rounded to the nearest pixel, halves away from zero, as the system's MulDiv does.
-    const long long product = static_cast<long long>(value) * multiplier;
-    const long long half = divisor / 2;
-    return static_cast<int>(product >= 0 ? (product + half) / divisor : (product - half) / divisor);
-}
-
 } // namespace
+
+int MulDiv(int number, int numerator, int denominator)
+{
+    const long long product = static_cast<long long>(number) * numerator;
+    const long long half = denominator / 2;
+    return static_cast<int>(product >= 0 ? (product + half) / denominator : (product - half) / denominator);
+}
 
 const TPropertyTable TControl::Properties{nullptr, controlProperties};
 
@@ -188,10 +187,15 @@ void TControl::SetCaption(std::string caption)
 
 void TControl::ChangeScale(int multiplier, int divisor)
 {
-    SetBounds(Scaled(left_, multiplier, divisor), Scaled(top_, multiplier, divisor),
-              Scaled(width_, multiplier, divisor), Scaled(height_, multiplier, divisor));
+    SetBounds(MulDiv(left_, multiplier, divisor), MulDiv(top_, multiplier, divisor),
+              MulDiv(width_, multiplier, divisor), MulDiv(height_, multiplier, divisor));
+    ScaleFont(multiplier, divisor);
+}
+
+void TControl::ScaleFont(int multiplier, int divisor)
+{
     if (!parentFont_) {
-        font_.SetHeight(Scaled(font_.Height(), multiplier, divisor));
+        font_.SetHeight(MulDiv(font_.Height(), multiplier, divisor));
     }
 }
 

@@ -18,6 +18,10 @@ class TWinControl;
 
 using TNotifyEvent = std::function<void(TObject* Sender)>;
 
+// number * numerator / denominator, rounded to the nearest integer, halves away
+// from zero, as the Windows system's MulDiv computes it.
+int MulDiv(int number, int numerator, int denominator);
+
 // The toolkit widget behind a control. Each control's .cpp derives its widget
 // class from this and from the FLTK widget class, so no header shows an FLTK type.
 class TControlPeer {
@@ -105,6 +109,9 @@ protected:
     int PeerFontFace() const;
     int PeerFontSize() const;
     static unsigned PeerColor(TColor color);
+
+    // Scales a font of the control's own (not one taken over from the parent).
+    void ScaleFont(int multiplier, int divisor);
 
     // Takes over the parent's font while ParentFont is on.
     void SyncParentFont();

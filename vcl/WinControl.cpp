@@ -70,6 +70,11 @@ void TWinControl::SetTabOrder(int tabOrder)
 void TWinControl::ChangeScale(int multiplier, int divisor)
 {
     TControl::ChangeScale(multiplier, divisor);
+    ScaleChildren(multiplier, divisor);
+}
+
+void TWinControl::ScaleChildren(int multiplier, int divisor)
+{
     for (TControl* control : controls_) {
         control->ChangeScale(multiplier, divisor);
     }
@@ -78,7 +83,11 @@ void TWinControl::ChangeScale(int multiplier, int divisor)
 void TWinControl::UpdatePeerBounds()
 {
     TControl::UpdatePeerBounds();
-    // The toolkit places children in window coordinates: they move with this control.
+    UpdateChildPeerBounds();
+}
+
+void TWinControl::UpdateChildPeerBounds()
+{
     for (TControl* control : controls_) {
         if (control->HandleAllocated()) {
             control->UpdatePeerBounds();

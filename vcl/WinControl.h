@@ -26,6 +26,9 @@ public:
 protected:
     void UpdatePeerBounds() override;
     void FontChanged() override;
+    void ScaleChildren(int multiplier, int divisor);
+    // The toolkit places children in window coordinates: they move with this control.
+    void UpdateChildPeerBounds();
 
     // Where the children's Left and Top count from, in the window's coordinates.
     virtual int ChildOriginLeft() const;

@@ -1,0 +1,135 @@
+// TForm: a top-level window. A derived form builds itself and its controls from
+// its form resource; the published fields and handlers that the resource names
+// are listed in the TFormClass it hands to TForm (C++ cannot look them up by name).
+#pragma once
+
+#include "vcl/WinControl.h"
+
+#include <span>
+#include <string_view>
+
+class TForm;
+
+// A published event handler: "Button1Click" and the member function it names.
+using TFormMethod = void (TForm::*)(TObject* Sender);
+struct TPublishedMethod {
+    std::string_view Name;
+    TFormMethod Method;
+};
+
+// A published field: the component name it takes and how to store that component
+// in it. Bind returns false for a component of a class the field cannot hold.
+using TFieldBinder = bool (*)(TForm& form, TComponent* component);
+struct TPublishedField {
+    std::string_view Name;
+    TFieldBinder Bind;
+};
+
+struct TFormClass {
+    std::string_view ClassName;    // "TForm1"; its resource is "TFORM1", type RCData
+    std::span<const TPublishedField> Fields;
+    std::span<const TPublishedMethod> Methods;
+};
+
+class TForm : public TWinControl {
+public:
+    // An empty form with no resource.
+    explicit TForm(TComponent* owner);
+    ~TForm() override;
+
+    // Makes the window, hidden, with all its controls. (Inherited; named for the contract.)
+    using TControl::HandleNeeded;
+    // Shows the window: the caption in its title bar, the application's title and
+    // icon for the window manager, the focus on the first control in tab order.
+    void Show();
+    // Hides the window; closing the application's main form ends the application.
+    // Never refused.
+    void Close();
+
+    const std::string& Caption() const { return TControl::Caption(); }
+
+    int ClientWidth() const { return clientWidth_; }
+    int ClientHeight() const { return clientHeight_; }
+    void SetClientWidth(int clientWidth);
+    void SetClientHeight(int clientHeight);
+    void SetBounds(int left, int top, int width, int height) override;
+
+    // With AutoSize the client area is just large enough for the visible controls.
+    bool AutoSize() const { return autoSize_; }
+    void SetAutoSize(bool autoSize);
+    // The resolution the form was designed at; its layout is scaled from it to the screen's.
+    int PixelsPerInch() const { return pixelsPerInch_; }
+    void SetPixelsPerInch(int pixelsPerInch);
+    int TextHeight() const { return textHeight_; }
+    void SetTextHeight(int textHeight);
+
+    // Scales the client area, the controls and the fonts, but not the window's place on the screen.
+    void ChangeScale(int multiplier, int divisor) override;
+    void Loaded() override;
+
+    static const TPropertyTable Properties;
+    const TPropertyTable& PublishedProperties() const override { return Properties; }
+
+protected:
+    // Builds the form from the resource of formClass, scaled to the screen.
+    TForm(TComponent* owner, const TFormClass& formClass);
+
+    std::unique_ptr<TControlPeer> CreatePeer() override;
+    void UpdatePeerBounds() override;
+    void UpdatePeerVisible() override;
+    void UpdatePeerCaption() override;
+    int ChildOriginLeft() const override { return 0; }
+    int ChildOriginTop() const override { return 0; }
+
+private:
+    friend class TFormReader;
+    friend class TFormWindow;
+
+    void FitToControls();
+
+    int clientWidth_ = 0;
+    int clientHeight_ = 0;
+    bool autoSize_ = false;
+    int pixelsPerInch_ = 96;
+    int textHeight_ = 12;
+    int screenPixelsPerInch_ = 96;   // set by the reader before Loaded()
+};
+
+namespace detail {
+
+template <class>
+struct FieldTraits;
+
+template <class Form, class Component>
+struct FieldTraits<Component* Form::*> {
+    using FormType = Form;
+    using ComponentType = Component;
+};
+
+template <auto Field>
+bool BindField(TForm& form, TComponent* component)
+{
+    using Traits = FieldTraits<decltype(Field)>;
+    auto* typed = dynamic_cast<typename Traits::ComponentType*>(component);
+    if (component != nullptr && typed == nullptr) {
+        return false;
+    }
+    static_cast<typename Traits::FormType&>(form).*Field = typed;
+    return true;
+}
+
+} // namespace detail
+
+// Entries of a form's published tables:
+//     PublishedField<&TForm1::Button1>("Button1"), PublishedMethod("Button1Click", &TForm1::Button1Click)
+template <auto Field>
+constexpr TPublishedField PublishedField(std::string_view name)
+{
+    return {name, &detail::BindField<Field>};
+}
+
+template <class Form>
+constexpr TPublishedMethod PublishedMethod(std::string_view name, void (Form::*method)(TObject*))
+{
+    return {name, static_cast<TFormMethod>(method)};
+}

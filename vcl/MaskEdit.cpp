@@ -1,0 +1,404 @@
+// TMaskEdit and its widget: FLTK events become MaskEditModel calls, and the
+// widget draws the model's display text with its selection and caret.
+#include "vcl/MaskEdit.h"
+
+#include "vcl/DisplayText.h"
+#include "vcl/PropertyValues.h"
+#include "vcl/Screen.h"
+#include "vcl/SysUtils.h"
+#include "winapi/Windows.h"
+
+#include <FL/Fl.H>
+#include <FL/Fl_Widget.H>
+#include <FL/Fl_Window.H>
+#include <FL/fl_draw.H>
+#include <FL/fl_utf8.h>
+
+#include <langinfo.h>
+
+#include <cstdlib>
+#include <string_view>
+#include <vector>
+
+namespace {
+
+constexpr int TextMargin = 2;   // between the sunken edge and the first character
+
+// Splits code page 932 text into its characters (one or two bytes each).
+std::vector<std::string_view> Cp932Characters(std::string_view text)
+{
+    std::vector<std::string_view> characters;
+    for (std::size_t i = 0; i < text.size();) {
+        const bool lead = IsDBCSLeadByteEx(CP_ACP, static_cast<BYTE>(text[i])) && i + 1 < text.size();
+        const std::size_t length = lead ? 2 : 1;
+        characters.push_back(text.substr(i, length));
+        i += length;
+    }
+    return characters;
+}
+
+// Pasted text in code page 932; characters with no code page 932 form are left out.
+std::string PastedCp932(std::string_view utf8, bool& leftOut)
+{
+    std::string cp932;
+    for (std::size_t i = 0; i < utf8.size();) {
+        const int length = std::max(1, fl_utf8len1(utf8[i]));
+        try {
+            cp932 += FromDisplayText(utf8.substr(i, static_cast<std::size_t>(length)));
+        } catch (const Exception&) {
+            leftOut = true;
+        }
+        i += static_cast<std::size_t>(length);
+    }
+    return cp932;
+}
+
+} // namespace
+
+class TMaskEditWidget : public Fl_Widget, public TControlPeer {
+public:
+    TMaskEditWidget() : Fl_Widget(0, 0, 0, 0)
+    {
+        box(FL_DOWN_BOX);
+    }
+
+    Fl_Font TextFont = FL_HELVETICA;
+    Fl_Fontsize TextSize = FL_NORMAL_SIZE;
+    Fl_Color TextColor = FL_FOREGROUND_COLOR;
+
+    void draw() override;
+    int handle(int event) override;
+
+private:
+    MaskEditModel* Model() const
+    {
+        auto* owner = static_cast<TMaskEdit*>(Control);
+        return owner != nullptr && owner->model_ ? &*owner->model_ : nullptr;
+    }
+
+    int TextLeft() const { return x() + Fl::box_dx(box()) + TextMargin; }
+    // The x offset from TextLeft() of each boundary between positions, 0 to Length().
+    std::vector<int> Offsets(const MaskEditModel& model) const;
+    int PositionAt(const MaskEditModel& model, int eventX) const;
+
+    int HandleKey(MaskEditModel& model);
+    bool HandleControlKey(MaskEditModel& model, int key);
+    void Type(MaskEditModel& model, std::string_view utf8);
+    void Paste(MaskEditModel& model, std::string_view utf8);
+    static void Copy(const std::string& cp932);
+};
+
+std::vector<int> TMaskEditWidget::Offsets(const MaskEditModel& model) const
+{
+    const std::string display = model.DisplayText();
+    std::vector<int> offsets{0};
+    fl_font(TextFont, TextSize);
+    for (std::size_t p = 1; p <= display.size(); ++p) {
+        try {
+            const std::string shown = ToDisplayText(std::string_view(display).substr(0, p));
+            offsets.push_back(static_cast<int>(fl_width(shown.c_str(), static_cast<int>(shown.size()))));
+        } catch (const Exception&) {
+            offsets.push_back(offsets.back());   // inside a double-byte character
+        }
+    }
+    return offsets;
+}
+
+int TMaskEditWidget::PositionAt(const MaskEditModel& model, int eventX) const
+{
+    const std::vector<int> offsets = Offsets(model);
+    const int relative = eventX - TextLeft();
+    int nearest = 0;
+    for (int p = 0; p < static_cast<int>(offsets.size()); ++p) {
+        if (std::abs(offsets[p] - relative) < std::abs(offsets[nearest] - relative)) {
+            nearest = p;
+        }
+    }
+    return nearest;
+}
+
+void TMaskEditWidget::draw()
+{
+    draw_box();
+    const MaskEditModel* model = Model();
+    if (model == nullptr) {
+        return;
+    }
+    const int areaX = x() + Fl::box_dx(box());
+    const int areaY = y() + Fl::box_dy(box());
+    const int areaW = w() - Fl::box_dw(box());
+    const int areaH = h() - Fl::box_dh(box());
+    fl_push_clip(areaX, areaY, areaW, areaH);
+    const std::vector<int> offsets = Offsets(*model);   // also sets the font
+    const int lineTop = areaY + (areaH - fl_height()) / 2;
+    const int baseline = lineTop + fl_height() - fl_descent();
+    std::string shown;
+    try {
+        shown = ToDisplayText(model->DisplayText());
+    } catch (const Exception&) {
+        // Drawing must not fail; the mask's texts always convert, so this never shows.
+    }
+    fl_color(active_r() ? TextColor : fl_inactive(TextColor));
+    fl_draw(shown.c_str(), static_cast<int>(shown.size()), TextLeft(), baseline);
+    if (Fl::focus() == this) {
+        const int start = model->SelStart();
+        const int length = model->SelLength();
+        if (length > 0) {
+            const int selX = TextLeft() + offsets[start];
+            const int selW = offsets[start + length] - offsets[start];
+            fl_color(FL_SELECTION_COLOR);
+            fl_rectf(selX, lineTop, selW, fl_height());
+            fl_push_clip(selX, lineTop, selW, fl_height());
+            fl_color(fl_contrast(TextColor, FL_SELECTION_COLOR));
+            fl_draw(shown.c_str(), static_cast<int>(shown.size()), TextLeft(), baseline);
+            fl_pop_clip();
+        } else {
+            const int caretX = TextLeft() + offsets[model->CaretPosition()];
+            fl_color(TextColor);
+            fl_line(caretX, lineTop, caretX, lineTop + fl_height() - 1);
+        }
+    }
+    fl_pop_clip();
+}
+
+int TMaskEditWidget::handle(int event)
+{
+    MaskEditModel* model = Model();
+    switch (event) {
+    case FL_FOCUS:
+        if (model != nullptr) {
+            model->FocusGained(Fl::event() == FL_PUSH);
+        }
+        redraw();
+        return 1;
+    case FL_UNFOCUS:
+        redraw();
+        return 1;
+    case FL_ENTER:
+        window()->cursor(FL_CURSOR_INSERT);
+        return 1;
+    case FL_LEAVE:
+        window()->cursor(FL_CURSOR_DEFAULT);
+        return 1;
+    case FL_PUSH:
+        if (Fl::focus() != this) {
+            Fl::focus(this);
+            handle(FL_FOCUS);
+        }
+        [[fallthrough]];
+    case FL_DRAG:
+        if (model != nullptr) {
+            const bool extend = event == FL_DRAG || Fl::event_state(FL_SHIFT);
+            model->MoveTo(PositionAt(*model, Fl::event_x()), extend);
+            redraw();
+        }
+        return 1;
+    case FL_RELEASE:
+        return 1;
+    case FL_KEYBOARD:
+        return model != nullptr ? HandleKey(*model) : 0;
+    case FL_PASTE:
+        if (model != nullptr) {
+            Paste(*model, std::string_view(Fl::event_text(), static_cast<std::size_t>(Fl::event_length())));
+        }
+        return 1;
+    default:
+        return Fl_Widget::handle(event);
+    }
+}
+
+int TMaskEditWidget::HandleKey(MaskEditModel& model)
+{
+    const int key = Fl::event_key();
+    const bool shift = Fl::event_state(FL_SHIFT) != 0;
+    switch (key) {
+    case FL_Tab:
+        return 0;   // the focus moves on
+    case FL_Enter:
+    case FL_KP_Enter:
+    case FL_Escape:
+    case FL_Up:
+    case FL_Down:
+        return 1;   // nothing happens, and nothing else (a button, the window) sees the key
+    case FL_Left: model.MoveLeft(shift); break;
+    case FL_Right: model.MoveRight(shift); break;
+    case FL_Home: model.MoveHome(shift); break;
+    case FL_End: model.MoveEnd(shift); break;
+    case FL_Delete: model.DeleteForward(); break;
+    case FL_BackSpace: model.DeleteBackward(); break;
+    default:
+        if (Fl::event_state(FL_ALT | FL_META)) {
+            return 0;   // the window's and the window manager's shortcuts
+        }
+        if (Fl::event_state(FL_CTRL)) {
+            return HandleControlKey(model, key) ? 1 : 0;
+        }
+        if (Fl::event_length() == 0) {
+            return 0;   // a key that types nothing, such as Shift on its own
+        }
+        Type(model, std::string_view(Fl::event_text(), static_cast<std::size_t>(Fl::event_length())));
+        break;
+    }
+    redraw();
+    return 1;
+}
+
+bool TMaskEditWidget::HandleControlKey(MaskEditModel& model, int key)
+{
+    switch (key) {
+    case 'c': Copy(model.SelText()); return true;
+    case 'x': Copy(model.Cut()); break;
+    case 'v': Fl::paste(*this, 1); return true;   // arrives as FL_PASTE
+    case 'a': model.SelectAll(); break;
+    default: return false;
+    }
+    redraw();
+    return true;
+}
+
+void TMaskEditWidget::Type(MaskEditModel& model, std::string_view utf8)
+{
+    bool refused = false;
+    try {
+        for (std::string_view character : Cp932Characters(FromDisplayText(utf8))) {
+            refused = !model.TypeChar(character) || refused;
+        }
+    } catch (const Exception&) {
+        refused = true;   // a character that code page 932 does not have
+    }
+    if (refused) {
+        Beep();
+    }
+}
+
+void TMaskEditWidget::Paste(MaskEditModel& model, std::string_view utf8)
+{
+    bool leftOut = false;
+    const std::string cp932 = PastedCp932(utf8, leftOut);
+    const bool pastedAll = model.Paste(cp932);
+    if (leftOut || !pastedAll) {
+        Beep();   // once, however many characters were refused
+    }
+    redraw();
+}
+
+void TMaskEditWidget::Copy(const std::string& cp932)
+{
+    if (cp932.empty()) {
+        return;
+    }
+    const std::string utf8 = ToDisplayText(cp932);
+    Fl::copy(utf8.c_str(), static_cast<int>(utf8.size()), 1);
+}
+
+namespace {
+
+const TPropertyInfo maskEditProperties[] = {
+    {"EditMask", SetWith<&TMaskEdit::SetEditMask, StringValue>},
+    {"MaxLength", SetWith<&TMaskEdit::SetMaxLength, IntegerValue>},
+    {"Text", SetWith<&TMaskEdit::SetText, StringValue>},
+};
+
+} // namespace
+
+const TPropertyTable TMaskEdit::Properties{&TWinControl::Properties, maskEditProperties};
+
+TMaskEdit::TMaskEdit(TComponent* owner) : TWinControl(owner)
+{
+    SetBounds(0, 0, 121, 21);
+    SetColor(clWindow);
+}
+
+void TMaskEdit::SetEditMask(std::string editMask)
+{
+    std::optional<MaskEditModel> model;
+    if (!editMask.empty()) {
+        model.emplace(editMask, LocaleTimeSeparator());
+        model->SetText(Text());
+    }
+    editMask_ = std::move(editMask);
+    model_ = std::move(model);
+    if (HandleAllocated()) {
+        static_cast<TMaskEditWidget*>(Peer())->redraw();
+    }
+}
+
+void TMaskEdit::SetMaxLength(int maxLength)
+{
+    if (maxLength < 0) {
+        throw Exception("MaxLength cannot be negative");
+    }
+    maxLength_ = maxLength;
+}
+
+std::string TMaskEdit::Text() const
+{
+    if (!model_) {
+        return text_;
+    }
+    if (model_->SavesLiterals()) {
+        return model_->Text();
+    }
+    std::string saved;
+    for (int p = 0; p < model_->Length(); ++p) {
+        if (!model_->IsLiteral(p)) {
+            saved += model_->Text()[static_cast<std::size_t>(p)];
+        }
+    }
+    return saved;
+}
+
+void TMaskEdit::SetText(std::string text)
+{
+    if (model_) {
+        model_->SetText(text);
+    }
+    text_ = std::move(text);
+    if (HandleAllocated()) {
+        static_cast<TMaskEditWidget*>(Peer())->redraw();
+    }
+}
+
+std::unique_ptr<TControlPeer> TMaskEdit::CreatePeer()
+{
+    return std::make_unique<TMaskEditWidget>();
+}
+
+void TMaskEdit::UpdatePeerFont()
+{
+    auto* widget = static_cast<TMaskEditWidget*>(Peer());
+    widget->TextFont = PeerFontFace();
+    widget->TextSize = PeerFontSize();
+    widget->TextColor = PeerColor(Font().Color());
+    widget->redraw();
+}
+
+char LocaleTimeSeparator()
+{
+    constexpr char fallback = ':';
+    const std::string_view format = nl_langinfo(T_FMT);
+    for (std::size_t i = 0; i + 1 < format.size(); ++i) {
+        if (format[i] != '%') {
+            continue;
+        }
+        std::size_t conversion = i + 1;
+        if (format[conversion] == 'E' || format[conversion] == 'O') {
+            ++conversion;   // a modifier before the conversion letter
+        }
+        if (conversion >= format.size()) {
+            break;
+        }
+        const char letter = format[conversion];
+        if (letter == 'H' || letter == 'I' || letter == 'k' || letter == 'l') {
+            const std::size_t next = conversion + 1;
+            const bool single = next < format.size() && static_cast<unsigned char>(format[next]) < 0x80
+                                && format[next] != '%' && format[next] > ' ';
+            return single ? format[next] : fallback;
+        }
+        if (letter == 'T' || letter == 'R' || letter == 'r') {
+            return fallback;   // formats built on "%H:%M"
+        }
+        i = conversion;
+    }
+    return fallback;
+}

@@ -1,0 +1,37 @@
+// TMemo: a multi-line text control holding its Lines. It shows them; editing
+// by the user is not supported (the program's memos are hidden data holders).
+#pragma once
+
+#include "vcl/Strings.h"
+#include "vcl/WinControl.h"
+
+enum TScrollStyle { ssNone, ssHorizontal, ssVertical, ssBoth };
+
+class TMemo : public TWinControl {
+public:
+    explicit TMemo(TComponent* owner);
+
+    TStrings* Lines() { return &lines_; }
+    const TStrings* Lines() const { return &lines_; }
+
+    TScrollStyle ScrollBars() const { return scrollBars_; }
+    void SetScrollBars(TScrollStyle scrollBars);
+    bool WordWrap() const { return wordWrap_; }
+    void SetWordWrap(bool wordWrap);
+
+    static const TPropertyTable Properties;
+    const TPropertyTable& PublishedProperties() const override { return Properties; }
+
+protected:
+    std::unique_ptr<TControlPeer> CreatePeer() override;
+    void UpdatePeer() override;
+    void UpdatePeerFont() override;
+    void UpdatePeerCaption() override {}   // a memo shows its lines, not a caption
+
+private:
+    void UpdatePeerLines();
+
+    TStrings lines_;
+    TScrollStyle scrollBars_ = ssNone;
+    bool wordWrap_ = true;
+};

@@ -1,0 +1,24 @@
+// TPanel: a container control with a bevelled edge and a centred caption.
+#pragma once
+
+#include "vcl/WinControl.h"
+
+enum TBevelCut { bvNone, bvLowered, bvRaised, bvSpace };
+
+class TPanel : public TWinControl {
+public:
+    explicit TPanel(TComponent* owner);
+
+    TBevelCut BevelOuter() const { return bevelOuter_; }
+    void SetBevelOuter(TBevelCut bevel);
+
+    static const TPropertyTable Properties;
+    const TPropertyTable& PublishedProperties() const override { return Properties; }
+
+protected:
+    std::unique_ptr<TControlPeer> CreatePeer() override;
+    void UpdatePeer() override;
+
+private:
+    TBevelCut bevelOuter_ = bvRaised;
+};
