@@ -32,7 +32,7 @@ const TitleCase TitleCases[] = {
     {"my.tool.exe", "my", "my"},
     {"abc.exe", "abc", "abc"},
     {"HEX2ASCII", "Hex2ascii", "Hex2ascii"},
-    {"変換ツール.exe", "変換ツール", "\x95\xcf\x8a\xb7\x83\x63\x83\x81\x81\x5b\x83\x8b"},
+    {"変換ツール.exe", "変換ツール", "\x95\xcf\x8a\xb7\x83\x63\x81\x5b\x83\x8b"},
     {"😀Tool.bin", "😀tool", std::nullopt},
 };
 
@@ -53,7 +53,7 @@ int RunCopyNamed(const fs::path& directory, std::string_view fileName)
     }
     const pid_t child = fork();
     if (child == 0) {
-        execl(copy.c_str(), copy.c_str(), "--gtest_filter=ApplicationTitle.MatchesTheRunningExecutable",
+        execl(copy.c_str(), copy.c_str(), "--gtest_filter=ApplicationTitle.MatchesTheRunningExecutable", "--gtest_brief=1",
               static_cast<char*>(nullptr));
         _exit(127);
     }
