@@ -140,9 +140,12 @@ void TWinControl::RemoveControl(TControl* control)
 
 void TWinControl::ArrangeChildPeers()
 {
+    auto* group = dynamic_cast<Fl_Group*>(Peer());
+    if (controls_.empty() || group == nullptr) {
+        return;   // a button or an edit field holds no widgets
+    }
     std::vector<TControl*> ordered = controls_;
     std::ranges::stable_sort(ordered, {}, FocusRank);
-    auto* group = dynamic_cast<Fl_Group*>(Peer());
     for (TControl* control : ordered) {
         if (control->HandleAllocated()) {
             group->add(WidgetOf(control->Peer()));   // moves it to the end
