@@ -99,7 +99,9 @@ Bytes EncodeBitmap(const TestImage& image)
     PutLe(out, 1, 2);
     PutLe(out, image.bitCount, 2);
     PutLe(out, 0, 4);                                     // no compression
-    PutLe(out, 0, 4 * 3);                                 // image size, resolution
+    for (int field = 0; field < 3; ++field) {
+        PutLe(out, 0, 4);                                 // image size, resolution
+    }
     PutLe(out, static_cast<std::uint32_t>(image.palette.size()), 4);
     PutLe(out, 0, 4);
     out.resize(image.headerSize, '\0');
