@@ -13,7 +13,7 @@ public:
     TCodeRows() = default;
     explicit TCodeRows(std::vector<std::string> rows);
 
-    // Inline: the conversion reads 200 rows for every cell it looks up.
+    // Inline: every conversion reads the rows 0 to 99.
     const std::string& operator[](std::ptrdiff_t row) const noexcept
     {
         return row >= 0 && row < Count() ? rows_[static_cast<std::size_t>(row)] : emptyRow_;

@@ -14,7 +14,7 @@
 namespace {
 
 constexpr std::size_t kCellWidth = 2;
-constexpr std::size_t kCellStride = 3;  // a cell and the separator after it
+constexpr std::size_t kCellStride = 3;     // a cell and the separator after it
 constexpr std::size_t kScannedRows = 100;  // more than the table's rows, which read as empty past its end
 
 // A cell's bytes, two at most, kept in place so that no cell needs the heap.
@@ -93,8 +93,8 @@ TKeyForms KeyForms(const TCodeTable& table)
 // The first row from row on whose key has the given short form, or kScannedRows.
 std::size_t NextRowWithForm(const TKeyForms& keyForms, std::uint32_t form, std::size_t row)
 {
-    return static_cast<std::size_t>(std::find(keyForms.begin() + static_cast<std::ptrdiff_t>(row), keyForms.end(), form) -
-                                    keyForms.begin());
+    const auto from = keyForms.begin() + static_cast<std::ptrdiff_t>(row);
+    return static_cast<std::size_t>(std::find(from, keyForms.end(), form) - keyForms.begin());
 }
 
 // Every row is compared, also after a match, with the cell's text as it is by
