@@ -23,6 +23,8 @@ constexpr int Margin = 12;
 constexpr int IconSize = 32;
 constexpr int ButtonWidth = 75;
 constexpr int ButtonHeight = 25;
+// Room beside the caption in the title bar, for the window manager's icon and buttons.
+constexpr int TitleBarExtra = 128;
 
 // "〓", the usual Japanese mark for a character that cannot be shown.
 constexpr std::string_view Unshowable = "\xe3\x80\x93";
@@ -62,8 +64,9 @@ TRect WorkAreaFor(const Fl_Window* owner)
 }
 
 // Lays the box out around its text, measured in the message font; the text wraps
-// at half the screen's width, as the class library's message dialogs do.
-TBoxLayout LayOut(const std::string& utf8Text, bool withIcon, const TRect& workArea)
+// at half the screen's width, as the class library's message dialogs do. The box
+// is wide enough for its caption too, so that the title bar shows all of it.
+TBoxLayout LayOut(std::string_view caption, const std::string& utf8Text, bool withIcon, const TRect& workArea)
 {
     const int margin = ScaleToScreen(Margin);
     const int iconSize = withIcon ? ScaleToScreen(IconSize) : 0;
@@ -72,6 +75,8 @@ TBoxLayout LayOut(const std::string& utf8Text, bool withIcon, const TRect& workA
     int textHeight = 0;
     fl_measure(utf8Text.c_str(), textWidth, textHeight, 0);
     textHeight = std::max(textHeight, fl_height());
+    const int captionWidth =
+        static_cast<int>(fl_width(caption.data(), static_cast<int>(caption.size()))) + ScaleToScreen(TitleBarExtra);
 
     TBoxLayout layout;
     const int contentHeight = std::max(textHeight, iconSize);
@@ -82,7 +87,8 @@ TBoxLayout LayOut(const std::string& utf8Text, bool withIcon, const TRect& workA
     layout.Button.H = ScaleToScreen(ButtonHeight);
 
     TRect& window = layout.Window;
-    window.W = std::min(std::max(textLeft + textWidth + margin, layout.Button.W + 2 * margin), workArea.W);
+    window.W = std::min(std::max({textLeft + textWidth + margin, layout.Button.W + 2 * margin, captionWidth}),
+                        workArea.W);
     window.H = std::min(margin + contentHeight + margin + layout.Button.H + margin, workArea.H);
     window.X = workArea.X + (workArea.W - window.W) / 2;
     window.Y = workArea.Y + (workArea.H - window.H) / 2;
@@ -213,7 +219,7 @@ TMessageBox::TMessageBox(std::string_view caption, std::string_view text, TMessa
     const bool withIcon = icon == TMessageBoxIcon::Stop;
     Fl_Window* owner = ActiveWindow();
     std::string utf8Text = MessageBoxText(text);
-    const TBoxLayout layout = LayOut(utf8Text, withIcon, WorkAreaFor(owner));
+    const TBoxLayout layout = LayOut(caption, utf8Text, withIcon, WorkAreaFor(owner));
     peer_ = std::make_unique<TPeer>(caption, std::move(utf8Text), withIcon, owner, layout);
 }
 
