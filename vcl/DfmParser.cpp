@@ -6,6 +6,8 @@
 #include "vcl/DfmTokenizer.h"
 #include "winapi/CodePage.h"
 
+#include <algorithm>
+#include <string>
 #include <utility>
 
 namespace {
@@ -14,18 +16,16 @@ namespace {
 // far from the end of the stack on hostile input.
 constexpr int MaxNesting = 64;
 
+char LowerAscii(char c)
+{
+    return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+}
+
+// Keywords are matched as the class library matches them, in any case.
 bool SameAsciiText(std::string_view a, std::string_view b)
 {
-    if (a.size() != b.size()) {
-        return false;
-    }
-    for (std::size_t i = 0; i < a.size(); ++i) {
-        const auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; };
-        if (lower(a[i]) != lower(b[i])) {
-            return false;
-        }
-    }
-    return true;
+    return std::equal(a.begin(), a.end(), b.begin(), b.end(),
+                      [](char x, char y) { return LowerAscii(x) == LowerAscii(y); });
 }
 
 class DfmParser {
@@ -53,6 +53,7 @@ private:
     void Advance();
     DfmToken TakeToken();
     [[noreturn]] void Fail(std::string_view what) const;
+    [[noreturn]] void FailExpected(std::string_view expected) const;
 
     DfmTokenizer tokenizer_;
     DfmToken current_;
@@ -61,7 +62,7 @@ private:
 DfmObject DfmParser::ParseResource()
 {
     if (!AtKeyword("object")) {
-        Fail("expected 'object', found " + DescribeToken(current_));
+        FailExpected("'object'");
     }
     DfmObject root = ParseObject(1);
     if (current_.kind != DfmTokenKind::EndOfInput) {
@@ -81,7 +82,7 @@ DfmObject DfmParser::ParseObject(int depth)
     Advance();
     object.name = TakeName("an object name");
     if (!AtSymbol(':')) {
-        Fail("expected ':' after the object name " + Quoted(object.name) + ", found " + DescribeToken(current_));
+        FailExpected("':' after the object name " + Quoted(object.name));
     }
     Advance();
     object.className = TakeName("a class name");
@@ -99,8 +100,7 @@ void DfmParser::ParseBody(DfmObject& object, int depth)
         object.children.push_back(ParseObject(depth + 1));
     }
     if (!AtKeyword("end")) {
-        Fail("expected 'end' of object " + Quoted(object.name) + " (line " + std::to_string(object.line) +
-             "), found " + DescribeToken(current_));
+        FailExpected("'end' of object " + Quoted(object.name) + " (line " + std::to_string(object.line) + ")");
     }
     Advance();
 }
@@ -111,7 +111,7 @@ DfmProperty DfmParser::ParseProperty()
     property.line = current_.line;
     property.name = TakeToken().text;
     if (!AtSymbol('=')) {
-        Fail("expected '=' after " + Quoted(property.name) + ", found " + DescribeToken(current_));
+        FailExpected("'=' after " + Quoted(property.name));
     }
     Advance();
     property.value = ParseValue(property.name);
@@ -137,7 +137,7 @@ DfmValue DfmParser::ParseValue(const std::string& propertyName)
     if (AtSymbol('(')) {
         return ParseStringList(propertyName);
     }
-    Fail("expected a value for " + Quoted(propertyName) + ", found " + DescribeToken(current_));
+    FailExpected("a value for " + Quoted(propertyName));
 }
 
 DfmValue DfmParser::ParseSet(const std::string& propertyName)
@@ -156,7 +156,7 @@ DfmValue DfmParser::ParseSet(const std::string& propertyName)
             return value;
         }
         if (!AtSymbol(',')) {
-            Fail("expected ',' or ']' in the set of " + Quoted(propertyName) + ", found " + DescribeToken(current_));
+            FailExpected("',' or ']' in the set of " + Quoted(propertyName));
         }
         Advance();
     }
@@ -171,8 +171,7 @@ DfmValue DfmParser::ParseStringList(const std::string& propertyName)
         value.items.push_back(TakeString());
     }
     if (!AtSymbol(')')) {
-        Fail("expected a string or ')' in the list of " + Quoted(propertyName) + ", found " +
-             DescribeToken(current_));
+        FailExpected("a string or ')' in the list of " + Quoted(propertyName));
     }
     Advance();
     return value;
@@ -186,7 +185,7 @@ std::string DfmParser::TakeString()
     while (AtSymbol('+')) {
         Advance();
         if (current_.kind != DfmTokenKind::String) {
-            Fail("expected a string after '+', found " + DescribeToken(current_));
+            FailExpected("a string after '+'");
         }
         text += ToCodePage932(current_);
         Advance();
@@ -208,7 +207,7 @@ std::string DfmParser::TakeName(std::string_view what)
 {
     const bool plainName = current_.kind == DfmTokenKind::Identifier && current_.text.find('.') == std::string::npos;
     if (!plainName) {
-        Fail("expected " + std::string(what) + ", found " + DescribeToken(current_));
+        FailExpected(what);
     }
     return TakeToken().text;
 }
@@ -236,6 +235,11 @@ DfmToken DfmParser::TakeToken()
 void DfmParser::Fail(std::string_view what) const
 {
     tokenizer_.Fail(current_.line, what);
+}
+
+void DfmParser::FailExpected(std::string_view expected) const
+{
+    Fail("expected " + std::string(expected) + ", found " + DescribeToken(current_));
 }
 
 } // namespace
