@@ -1,6 +1,5 @@
-// The default application title. The scans and the lower-casing work in code page
-// 932 where the file name has a form there, so that a double-byte character is
-// always one unit; a name with no such form is handled byte by byte instead.
+// The default application title, worked out in code page 932 where the name has an
+// exact form there (a double-byte character stays one unit), else byte by byte.
 #include "vcl/ApplicationTitle.h"
 
 #include "winapi/CodePage.h"

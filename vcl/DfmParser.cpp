@@ -1,6 +1,5 @@
-// The form resource's grammar over the tokenizer: objects with their properties
-// and nested children, and the values a property takes. String values leave
-// here in code page 932, the encoding of every text of the program.
+// The form resource's grammar over the tokenizer: objects, their properties and
+// children, and the values a property takes, with strings turned into code page 932.
 #include "vcl/DfmTree.h"
 
 #include "vcl/DfmTokenizer.h"
