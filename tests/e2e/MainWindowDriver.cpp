@@ -54,6 +54,10 @@ void MainWindowDriver::Tap(KeySym key, std::initializer_list<KeySym> held)
 void MainWindowDriver::ClickButton1()
 {
     desktop_.Mouse().ClickAt(program_.MainWindow(), kButton1CentreX, kButton1CentreY);
+    // openbox holds a click on a window until it has seen it (to focus and raise),
+    // while keys pass on at once: without this wait, keys typed next would reach
+    // the program before the click does.
+    SyncWithWindowManager(desktop_.X());
 }
 
 std::string MainWindowDriver::Copy()

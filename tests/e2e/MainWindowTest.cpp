@@ -12,6 +12,7 @@
 
 #include <functional>
 #include <optional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -74,6 +75,7 @@ struct ConversionCase {
     std::string typed;
     std::vector<std::string> cells;
     std::string output;
+    friend void PrintTo(const ConversionCase& c, std::ostream* out) { *out << c.name; }
 };
 
 using ConversionTest = MainWindowCaseTest<ConversionCase>;
@@ -115,6 +117,7 @@ struct OneCharacterCellCase {
     std::function<void(MainWindowDriver&)> makeCell;
     std::vector<std::string> cells;
     KeySym closeKey;
+    friend void PrintTo(const OneCharacterCellCase& c, std::ostream* out) { *out << c.name; }
 };
 
 using OneCharacterCellTest = MainWindowCaseTest<OneCharacterCellCase>;
@@ -179,6 +182,7 @@ TEST_F(MainWindowTest, SecondClickGivesTheSameOutput)
 struct RefusedCase {
     std::string name;
     std::string character;
+    friend void PrintTo(const RefusedCase& c, std::ostream* out) { *out << c.name; }
 };
 
 using RefusedCharacterTest = MainWindowCaseTest<RefusedCase>;
@@ -212,6 +216,7 @@ TEST_F(MainWindowTest, EnterInTheFieldDoesNotConvert)
 struct ButtonKeyCase {
     std::string name;
     KeySym key;
+    friend void PrintTo(const ButtonKeyCase& c, std::ostream* out) { *out << c.name; }
 };
 
 using ButtonKeyTest = MainWindowCaseTest<ButtonKeyCase>;
@@ -273,6 +278,7 @@ TEST_F(MainWindowTest, PasteFillsTheCells)
 struct SizeRequestCase {
     std::string name;
     std::function<void(XClient&, Window)> request;
+    friend void PrintTo(const SizeRequestCase& c, std::ostream* out) { *out << c.name; }
 };
 
 using SizeRequestTest = MainWindowCaseTest<SizeRequestCase>;
@@ -298,16 +304,20 @@ INSTANTIATE_TEST_SUITE_P(
                                       [](XClient& x, Window w) { RequestMoveResize(x, w, {100, 100, 600, 400}); }}),
     CaseName<SizeRequestCase>);
 
+// The designed place may be taken by the frame (as the VCL places a form) or by
+// the client area (as a window manager honouring static gravity does); either
+// way the client area sits inside the frame by the frame's own extents.
 TEST_F(MainWindowTest, ShowsAtItsDesignedPlace)
 {
     Rect frame = OuterRect(X(), Main());
     Rect client = ClientRect(X(), Main());
     std::vector<long> extents = FrameExtents(X(), Main());
     ASSERT_EQ(extents.size(), 4u) << "openbox sets _NET_FRAME_EXTENTS on a managed window";
-    EXPECT_EQ(frame.x, kDesignedLeft) << Describe(frame);
-    EXPECT_EQ(frame.y, kDesignedTop) << Describe(frame);
-    EXPECT_EQ(client.x, frame.x + extents[0]) << Describe(client);
-    EXPECT_EQ(client.y, frame.y + extents[2]) << Describe(client);
+    EXPECT_EQ(client.x, frame.x + extents[0]) << Describe(client) << " in " << Describe(frame);
+    EXPECT_EQ(client.y, frame.y + extents[2]) << Describe(client) << " in " << Describe(frame);
+    bool frameAtDesignedPlace = frame.x == kDesignedLeft && frame.y == kDesignedTop;
+    bool clientAtDesignedPlace = client.x == kDesignedLeft && client.y == kDesignedTop;
+    EXPECT_TRUE(frameAtDesignedPlace || clientAtDesignedPlace) << Describe(client) << " in " << Describe(frame);
     EXPECT_EQ(client.width, kClientWidth);
     EXPECT_EQ(client.height, kClientHeight);
 }
@@ -324,6 +334,7 @@ TEST_F(MainWindowTest, TitleBarShowsTheCaptionAndTheTaskbarTheApplicationTitle)
 struct CloseCase {
     std::string name;
     std::function<void(Desktop&, Window)> close;
+    friend void PrintTo(const CloseCase& c, std::ostream* out) { *out << c.name; }
 };
 
 using CloseTest = MainWindowCaseTest<CloseCase>;
