@@ -16,6 +16,7 @@
 
 #include <langinfo.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <string_view>
 #include <vector>
@@ -76,7 +77,12 @@ private:
         return owner != nullptr && owner->model_ ? &*owner->model_ : nullptr;
     }
 
-    int TextLeft() const { return x() + Fl::box_dx(box()) + TextMargin; }
+    // Where position 0 is drawn: scrolled left when the text is wider than the field.
+    int TextLeft() const { return x() + Fl::box_dx(box()) + TextMargin - scroll_; }
+    int TextAreaWidth() const { return w() - Fl::box_dw(box()) - 2 * TextMargin; }
+    // Scrolls so that the position the next keystroke writes is in view, or the
+    // start of the text while all of it is selected.
+    void ScrollIntoView(const MaskEditModel& model, const std::vector<int>& offsets);
     // The x offset from TextLeft() of each boundary between positions, 0 to Length().
     std::vector<int> Offsets(const MaskEditModel& model) const;
     int PositionAt(const MaskEditModel& model, int eventX) const;
@@ -86,7 +92,24 @@ private:
     void Type(MaskEditModel& model, std::string_view utf8);
     void Paste(MaskEditModel& model, std::string_view utf8);
     static void Copy(const std::string& cp932);
+
+    int scroll_ = 0;
 };
+
+void TMaskEditWidget::ScrollIntoView(const MaskEditModel& model, const std::vector<int>& offsets)
+{
+    const bool allSelected = model.SelLength() == model.Length();
+    const int target = allSelected ? 0 : model.CaretPosition();
+    const int targetLeft = offsets[target];
+    const int targetRight = offsets[std::min(target + 1, model.Length())];
+    if (targetRight - scroll_ > TextAreaWidth()) {
+        scroll_ = targetRight - TextAreaWidth();
+    }
+    if (targetLeft < scroll_) {
+        scroll_ = targetLeft;
+    }
+    scroll_ = std::clamp(scroll_, 0, std::max(0, offsets.back() - TextAreaWidth()));
+}
 
 std::vector<int> TMaskEditWidget::Offsets(const MaskEditModel& model) const
 {
@@ -130,6 +153,7 @@ void TMaskEditWidget::draw()
     const int areaH = h() - Fl::box_dh(box());
     fl_push_clip(areaX, areaY, areaW, areaH);
     const std::vector<int> offsets = Offsets(*model);   // also sets the font
+    ScrollIntoView(*model, offsets);
     const int lineTop = areaY + (areaH - fl_height()) / 2;
     const int baseline = lineTop + fl_height() - fl_descent();
     std::string shown;
