@@ -85,8 +85,9 @@ void TApplication::AddForm(TForm* form)
         return;
     }
     mainForm_ = form;
-    form->HandleNeeded();
+    // The loop's guard, its exit paths and the default icon come before the first window.
     PrepareMessageLoop();
+    form->HandleNeeded();
 }
 
 void TApplication::Run()
