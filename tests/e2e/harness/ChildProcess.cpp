@@ -4,6 +4,7 @@
 
 #include <fcntl.h>
 #include <signal.h>
+#include <sys/prctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -50,6 +51,8 @@ std::vector<char*> PointersTo(std::vector<std::string>& strings)
 // Runs in the forked child: only async-signal-safe calls until exec.
 [[noreturn]] void ExecChild(char** argv, char** envp, int nullFd, int inheritedFd)
 {
+    // Should the test process itself be killed (a ctest timeout), its children go with it.
+    prctl(PR_SET_PDEATHSIG, SIGKILL);
     if (nullFd >= 0) {
         dup2(nullFd, STDOUT_FILENO);
         dup2(nullFd, STDERR_FILENO);
