@@ -1,5 +1,5 @@
 // The start-up benchmark: the time from exec until the main window is mapped
-// and first painted, and the peak resident set, for hex2ascii and two references
+// and its first paint is complete, and the peak resident set, for hex2ascii and two references
 // (a bare Xlib window and a minimal FLTK window with the same controls), run in
 // turn on one private Xvfb + openbox. Prints medians and the ratios to each reference.
 //
@@ -12,6 +12,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <exception>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -19,6 +20,7 @@ namespace {
 
 constexpr int WarmUpRuns = 2;
 constexpr int DefaultRuns = 15;
+constexpr int MaxAttempts = 3;
 
 struct Subject {
     const char* Name;
@@ -56,15 +58,31 @@ void RunOnce(WindowWatch& watch, Subject& subject, bool record)
     StartupTimes times;
     try {
         times = watch.WaitForFirstPaint(pid, start);
-    } catch (...) {
+    } catch (const std::exception& e) {
         StopProgram(pid);
-        throw;
+        throw std::runtime_error(std::string(subject.Name) + ": " + e.what());
     }
     const long peakRss = StopProgram(pid);
     if (record) {
         subject.MappedMs.push_back(times.MappedMs);
         subject.PaintedMs.push_back(times.PaintedMs);
         subject.PeakRssKib.push_back(static_cast<double>(peakRss));
+    }
+}
+
+// A run whose window this watch saw too late is not measured; it is run again.
+void RunWithRetries(WindowWatch& watch, Subject& subject, bool record)
+{
+    for (int attempt = 1;; ++attempt) {
+        try {
+            RunOnce(watch, subject, record);
+            return;
+        } catch (const std::runtime_error& e) {
+            if (attempt == MaxAttempts) {
+                throw;
+            }
+            std::fprintf(stderr, "bench_startup: run again: %s\n", e.what());
+        }
     }
 }
 
@@ -103,7 +121,7 @@ int main(int argc, char** argv)
         WindowWatch watch;
         for (int round = 0; round < WarmUpRuns + runs; ++round) {
             for (Subject& subject : subjects) {
-                RunOnce(watch, subject, round >= WarmUpRuns);
+                RunWithRetries(watch, subject, round >= WarmUpRuns);
             }
         }
         PrintTable(subjects, runs);

@@ -13,6 +13,8 @@
 namespace {
 
 constexpr auto WaitDeadline = std::chrono::seconds(20);
+// A pause in drawing this long ends the first paint (a toolkit draws its window in one go).
+constexpr auto QuietAfterPaint = std::chrono::milliseconds(300);
 
 // Windows die with the processes measured; requests that reach one too late are expected.
 int IgnoreError(Display*, XErrorEvent*)
@@ -53,6 +55,12 @@ void WindowWatch::Track(unsigned long window)
     damages_[window] = XDamageCreate(display_, window, XDamageReportNonEmpty);
 }
 
+bool WindowWatch::IsMapped(unsigned long window)
+{
+    XWindowAttributes attributes{};
+    return XGetWindowAttributes(display_, window, &attributes) != 0 && attributes.map_state != IsUnmapped;
+}
+
 bool WindowWatch::BelongsTo(unsigned long window, pid_t pid)
 {
     Atom type = None;
@@ -73,23 +81,38 @@ StartupTimes WindowWatch::WaitForFirstPaint(pid_t pid, std::chrono::steady_clock
 {
     StartupTimes times;
     unsigned long mainWindow = 0;
-    const auto deadline = start + WaitDeadline;
+    bool painted = false;
+    auto deadline = start + WaitDeadline;
     for (;;) {
         XEvent event;
         if (!WaitForEvent(display_, event, deadline)) {
+            if (painted) {
+                damages_.clear();
+                return times;
+            }
             throw std::runtime_error("the window of process " + std::to_string(pid) + " was not painted in time");
         }
         if (event.type == CreateNotify) {
             Track(event.xcreatewindow.window);
-        } else if (event.type == MapNotify && mainWindow == 0 && damages_.contains(event.xmap.window) &&
-                   BelongsTo(event.xmap.window, pid)) {
+        }
+        // Where this client fell behind, a window may be mapped, or even drawn,
+        // before its selection took effect: the first sign of it counts as its map.
+        const unsigned long seen = event.type == CreateNotify ? event.xcreatewindow.window
+                                   : event.type == MapNotify ? event.xmap.window
+                                   : event.type == damageEventBase_ + XDamageNotify
+                                       ? reinterpret_cast<const XDamageNotifyEvent&>(event).drawable
+                                       : 0;
+        if (mainWindow == 0 && damages_.contains(seen) && IsMapped(seen) && BelongsTo(seen, pid)) {
             times.MappedMs = MillisecondsSince(start);
-            mainWindow = event.xmap.window;
-        } else if (event.type == damageEventBase_ + XDamageNotify && mainWindow != 0 &&
-                   reinterpret_cast<const XDamageNotifyEvent&>(event).drawable == mainWindow) {
+            mainWindow = seen;
+        }
+        if (event.type == damageEventBase_ + XDamageNotify && seen == mainWindow && mainWindow != 0) {
+            // The first paint is over once the window has been quiet for a while;
+            // it ended with the last damage seen, and the quiet time is not counted.
             times.PaintedMs = MillisecondsSince(start);
-            damages_.clear();
-            return times;
+            painted = true;
+            deadline = std::chrono::steady_clock::now() + QuietAfterPaint;
+            XDamageSubtract(display_, damages_[mainWindow], None, None);
         }
     }
 }
