@@ -50,6 +50,19 @@ public:
         label(caption_.c_str(), iconTitle_.c_str());
     }
 
+    int handle(int event) override
+    {
+        const int handled = Fl_Window::handle(event);
+        const bool tab = event == FL_KEYBOARD && Fl::event_key() == FL_Tab;
+        if (handled || !tab || Fl::event_state(FL_CTRL | FL_ALT | FL_META)) {
+            return handled;
+        }
+        // FLTK's focus cycle stops where it would wrap back into the group it is
+        // leaving (the panel that holds every visible control): start it afresh,
+        // first control for Tab, last for Shift+Tab.
+        return take_focus();
+    }
+
     void SetWindowClass(std::string windowClass)
     {
         windowClass_ = std::move(windowClass);
