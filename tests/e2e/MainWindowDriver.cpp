@@ -2,6 +2,7 @@
 // copy and paste, key strokes and window properties only.
 #include "tests/e2e/MainWindowDriver.h"
 
+#include "tests/e2e/harness/ClientSync.h"
 #include "tests/e2e/harness/WindowManagerRequests.h"
 
 #include <algorithm>
@@ -9,9 +10,15 @@
 namespace e2e {
 namespace {
 
-// Centre of Button1 (60,60 177x25) inside the panel at the client origin.
+// Centres of Button1 (60,60 177x25) and MaskEdit1 (4,28 289x25), inside the
+// panel at the client origin.
 constexpr int kButton1CentreX = 60 + 177 / 2;
 constexpr int kButton1CentreY = 60 + 25 / 2;
+constexpr int kMaskEdit1CentreX = 4 + 289 / 2;
+constexpr int kMaskEdit1CentreY = 28 + 25 / 2;
+// A point of the panel with no control on it, below Edit1 (12,92 277x28).
+constexpr int kQuietCornerX = 4;
+constexpr int kQuietCornerY = 128;
 
 std::vector<std::string> SplitCells(const std::string& text)
 {
@@ -51,13 +58,23 @@ void MainWindowDriver::Tap(KeySym key, std::initializer_list<KeySym> held)
     desktop_.Keys().Tap(key, held);
 }
 
-void MainWindowDriver::ClickButton1()
+void MainWindowDriver::ClickAt(int clientX, int clientY)
 {
-    desktop_.Mouse().ClickAt(program_.MainWindow(), kButton1CentreX, kButton1CentreY);
+    desktop_.Mouse().ClickAt(program_.MainWindow(), clientX, clientY);
     // openbox holds a click on a window until it has seen it (to focus and raise),
     // while keys pass on at once: without this wait, keys typed next would reach
     // the program before the click does.
     SyncWithWindowManager(desktop_.X());
+}
+
+void MainWindowDriver::ClickButton1()
+{
+    ClickAt(kButton1CentreX, kButton1CentreY);
+}
+
+void MainWindowDriver::ClickMaskEdit1()
+{
+    ClickAt(kMaskEdit1CentreX, kMaskEdit1CentreY);
 }
 
 std::string MainWindowDriver::Copy()
@@ -74,16 +91,20 @@ std::string MainWindowDriver::ReadOutput()
     Clipboard& clipboard = desktop_.ClipboardSelection();
     clipboard.Offer("");
     Tap(XK_c, {XK_Control_L});
-    int beepsBefore = Beeps();
-    Type("x");
-    // Events reach the harness in the order the program caused them: a copy made
-    // before the refused letter has taken CLIPBOARD before its beep arrives.
-    WaitForBeeps(beepsBefore + 1);
+    // A copy made on Ctrl+C has taken CLIPBOARD from the harness by the time the
+    // program answers the probe sent after it; an empty output copies nothing.
+    SyncWithProgram();
     return clipboard.Taken() ? clipboard.Read() : "";
+}
+
+void MainWindowDriver::SyncWithProgram()
+{
+    SyncWithClient(desktop_.X(), program_.MainWindow(), kQuietCornerX, kQuietCornerY);
 }
 
 std::vector<std::string> MainWindowDriver::ReadFieldCells()
 {
+    ClickMaskEdit1();
     Tap(XK_Home);
     Tap(XK_End, {XK_Shift_L});
     return SplitCells(Copy());
@@ -101,6 +122,7 @@ void MainWindowDriver::WaitUntilDialogClosed(Window dialog)
 
 bool MainWindowDriver::OtherWindowShown()
 {
+    SyncWithProgram();
     SyncWithWindowManager(desktop_.X());
     return !program_.ShownOtherWindows().empty();
 }

@@ -29,28 +29,33 @@ public:
     void Type(std::string_view utf8);
     void Tap(KeySym key, std::initializer_list<KeySym> held = {});
     void ClickButton1();
+    // Gives MaskEdit1 the focus by a click, which selects nothing.
+    void ClickMaskEdit1();
 
     // Ctrl+C in the focused control; the text it put on CLIPBOARD.
     std::string Copy();
     // With the focus in Edit1 and all of it selected (as Tab leaves it): its text,
-    // empty if it has none. A letter typed after the copy is refused with a beep,
-    // which shows that the copy, if any, has been made.
+    // empty if it has none.
     std::string ReadOutput();
-    // With the focus in MaskEdit1: its thirteen cells (Home, Shift+End, Ctrl+C),
-    // each empty position as a space whether the field shows "_" or a space.
+    // Returns once the program has handled every key and click sent so far.
+    void SyncWithProgram();
+    // MaskEdit1's thirteen cells (a click into it, Home, Shift+End, Ctrl+C), each
+    // empty position as a space whether the field shows "_" or a space. Leaves
+    // the focus in the field.
     std::vector<std::string> ReadFieldCells();
 
     Window WaitForMessageDialog();
     void WaitUntilDialogClosed(Window dialog);
-    // Whether a second window shows once the window manager has handled all it
-    // was asked; call it after a read that the program has answered, so that the
-    // program, too, has handled everything sent before.
+    // Whether a second window shows once the program and then the window manager
+    // have handled everything sent so far.
     bool OtherWindowShown();
 
     int Beeps();
     void WaitForBeeps(int total);
 
 private:
+    void ClickAt(int clientX, int clientY);
+
     Desktop& desktop_;
     ProgramUnderTest& program_;
 };

@@ -87,7 +87,6 @@ TEST_P(ConversionTest, ClickConvertsTheTypedCellsAndKeepsThem)
     Ui().ClickButton1();
     Ui().Tap(XK_Tab);
     EXPECT_EQ(Ui().ReadOutput(), c.output);
-    Ui().Tap(XK_Tab);
     EXPECT_EQ(Ui().ReadFieldCells(), FieldCells(c.cells));
 }
 
@@ -126,7 +125,8 @@ TEST_P(OneCharacterCellTest, ClickShowsTheMessageAndLeavesTheOutputEmpty)
 {
     const OneCharacterCellCase& c = GetParam();
     ConvertFromStart("4a", "J");
-    Ui().Tap(XK_Tab);  // back into the field, all of it selected
+    Ui().ClickMaskEdit1();
+    Ui().Tap(XK_Home);
     c.makeCell(Ui());
     ASSERT_EQ(Ui().ReadFieldCells(), FieldCells(c.cells));
 
@@ -140,24 +140,25 @@ TEST_P(OneCharacterCellTest, ClickShowsTheMessageAndLeavesTheOutputEmpty)
 
     Ui().Tap(XK_Tab);  // from Button1, which the click focused
     EXPECT_EQ(Ui().ReadOutput(), "");
-    Ui().Tap(XK_Tab);
     EXPECT_EQ(Ui().ReadFieldCells(), FieldCells(c.cells));
 }
 
+// Each starts at the first position of a field that holds 4a in cell 1.
 INSTANTIATE_TEST_SUITE_P(
     Cells, OneCharacterCellTest,
     ::testing::Values(
-        OneCharacterCellCase{"SeparatorAfterTheFirstDigit", [](MainWindowDriver& ui) { ui.Type("4:"); }, {"4 "},
-                             XK_Return},
-        OneCharacterCellCase{"ArrowKeysToTheSecondPosition",
+        OneCharacterCellCase{"SeparatorAfterTheFirstDigit", [](MainWindowDriver& ui) { ui.Type("4a4:"); },
+                             {"4a", "4 "}, XK_Return},
+        OneCharacterCellCase{"ArrowKeyToTheSecondPosition",
                              [](MainWindowDriver& ui) {
-                                 ui.Tap(XK_Home);
+                                 ui.Type("4a");
                                  ui.Tap(XK_Right);
                                  ui.Type("4");
                              },
-                             {" 4"}, XK_Escape},
-        OneCharacterCellCase{"SeparatorInALaterCell", [](MainWindowDriver& ui) { ui.Type("4a4:"); }, {"4a", "4 "},
-                             XK_Escape}),
+                             {"4a", " 4"}, XK_Escape},
+        OneCharacterCellCase{"FirstDigitOfTheLastCell",
+                             [](MainWindowDriver& ui) { ui.Type("4a4a4a4a4a4a4a4a4a4a4a4a4"); },
+                             {"4a", "4a", "4a", "4a", "4a", "4a", "4a", "4a", "4a", "4a", "4a", "4a", "4 "}, XK_Return}),
     CaseName<OneCharacterCellCase>);
 
 TEST_F(MainWindowTest, MessageDialogIsCentredOnTheScreen)
@@ -258,9 +259,9 @@ TEST_F(MainWindowTest, OutputCannotBeEdited)
     Ui().Tap(XK_x, {XK_Control_L});
     Screen().ClipboardSelection().Offer("41");
     Ui().Tap(XK_v, {XK_Control_L});
-    for (int i = 0; i < 3; ++i) {
-        Ui().Tap(XK_Tab);  // round the tab order back into the output, all of it selected
-    }
+    Ui().ClickMaskEdit1();
+    Ui().Tap(XK_Tab);
+    Ui().Tap(XK_Tab);  // back into the output, all of it selected
     EXPECT_EQ(Ui().ReadOutput(), "J");
 }
 

@@ -1,0 +1,345 @@
+// Random keys, clicks and clipboard texts against the real program, from a fixed
+// seed that the test prints, with checks at intervals that the program still
+// answers, that its output field holds a valid result and that no error box showed.
+
+// GoogleTest first: the X headers' macros None and Bool would break its names.
+#include <gtest/gtest.h>
+
+#include "tests/e2e/MainWindowDriver.h"
+#include "tests/e2e/harness/ProgramFixture.h"
+#include "tests/e2e/harness/Utf8.h"
+#include "tests/e2e/harness/WindowManagerRequests.h"
+#include "tests/e2e/harness/WindowProperties.h"
+#include "tests/e2e/harness/WindowTree.h"
+
+#include <cstdint>
+#include <cstdlib>
+#include <functional>
+#include <iostream>
+#include <optional>
+#include <random>
+#include <string>
+#include <vector>
+
+namespace e2e {
+namespace {
+
+// HEX2ASCII_RANDOM_SEED and HEX2ASCII_RANDOM_EVENTS replay or lengthen a run.
+constexpr std::uint32_t kDefaultSeed = 20261216;
+constexpr unsigned long kDefaultEventCount = 5000;
+// Events go out back to back; the test waits for the program only this often.
+constexpr unsigned long kEventsPerSync = 10;
+constexpr unsigned long kEventsPerCheck = 100;
+
+const std::string kApplicationTitle = "hex2ascii";
+const std::string kMissingCharacterMessage = "どこか一文字不足";
+const std::string kMark = "■";
+// Thirteen cells, each at most one character of two bytes in code page 932.
+constexpr std::size_t kLongestOutputBytes = 26;
+// "Ａ変換■あ" and the like: characters a user may have on the clipboard but that no cell takes.
+const std::u32string kOtherCharacters = U"Ａ変換■あ＿：　\t\n";
+constexpr char32_t kFirstHalfWidthKatakana = U'\uff61';
+constexpr char32_t kLastHalfWidthKatakana = U'\uff9f';
+// The message box's button, in design pixels from its bottom (margin 12, height 25).
+constexpr int kBoxButtonCentreFromBottom = 12 + 25 / 2;
+
+unsigned long NumberFromEnvironment(const char* name, unsigned long fallback)
+{
+    const char* text = std::getenv(name);
+    if (text == nullptr || *text == '\0') {
+        return fallback;
+    }
+    char* end = nullptr;
+    unsigned long value = std::strtoul(text, &end, 10);
+    if (*end != '\0') {
+        throw std::invalid_argument(std::string(name) + " must be a decimal number, not '" + text + "'");
+    }
+    return value;
+}
+
+std::string EncodeUtf8(char32_t c)
+{
+    std::string out;
+    if (c < 0x80) {
+        out += static_cast<char>(c);
+    } else if (c < 0x800) {
+        out += static_cast<char>(0xc0 | (c >> 6));
+        out += static_cast<char>(0x80 | (c & 0x3f));
+    } else {
+        out += static_cast<char>(0xe0 | (c >> 12));
+        out += static_cast<char>(0x80 | ((c >> 6) & 0x3f));
+        out += static_cast<char>(0x80 | (c & 0x3f));
+    }
+    return out;
+}
+
+// What the output field may hold: each character printable ASCII (one byte in
+// code page 932) or the mark (two bytes), 26 bytes at most. Empty when valid.
+std::string OutputFault(const std::string& utf8)
+{
+    std::size_t bytes = 0;
+    for (std::size_t i = 0; i < utf8.size();) {
+        if (utf8.compare(i, kMark.size(), kMark) == 0) {
+            bytes += 2;
+            i += kMark.size();
+        } else if (utf8[i] >= 0x20 && utf8[i] <= 0x7e) {
+            bytes += 1;
+            i += 1;
+        } else {
+            return "a character that is neither printable ASCII nor the mark at byte " + std::to_string(i);
+        }
+    }
+    return bytes <= kLongestOutputBytes ? "" : std::to_string(bytes) + " bytes in code page 932";
+}
+
+// What a cell position may hold: empty (read as a space), a letter or digit, a half-width katakana.
+bool CellCharacterAllowed(char32_t c)
+{
+    bool asciiAlnum = (c >= U'0' && c <= U'9') || (c >= U'A' && c <= U'Z') || (c >= U'a' && c <= U'z');
+    bool katakana = c >= U'\uff66' && c <= kLastHalfWidthKatakana;
+    return c == U' ' || asciiAlnum || katakana;
+}
+
+// The thirteen cells of the field, each two allowed characters. Empty when valid.
+std::string FieldFault(const std::vector<std::string>& cells)
+{
+    if (cells.size() != kCellCount) {
+        return std::to_string(cells.size()) + " cells";
+    }
+    for (const std::string& cell : cells) {
+        std::u32string characters = DecodeUtf8(cell);
+        bool allowed = characters.size() == 2 && CellCharacterAllowed(characters[0]) &&
+                       CellCharacterAllowed(characters[1]);
+        if (!allowed) {
+            return "the cell '" + cell + "'";
+        }
+    }
+    return "";
+}
+
+// The random user: one action at a time, drawn from a weighted table.
+class RandomUser {
+public:
+    RandomUser(Desktop& desktop, ProgramUnderTest& program, std::uint32_t seed)
+        : desktop_(desktop), program_(program), random_(seed)
+    {
+    }
+
+    void ActOnce()
+    {
+        std::discrete_distribution<std::size_t> pick(Weights().begin(), Weights().end());
+        (this->*kActions[pick(random_)].act)();
+    }
+
+private:
+    struct Action {
+        double weight;
+        void (RandomUser::*act)();
+    };
+    static const std::vector<Action> kActions;
+
+    static const std::vector<double>& Weights()
+    {
+        static const std::vector<double> weights = [] {
+            std::vector<double> w;
+            for (const Action& action : kActions) {
+                w.push_back(action.weight);
+            }
+            return w;
+        }();
+        return weights;
+    }
+
+    template <typename Items>
+    auto OneOf(const Items& items)
+    {
+        return items[std::uniform_int_distribution<std::size_t>(0, items.size() - 1)(random_)];
+    }
+
+    char32_t InRange(char32_t first, char32_t last)
+    {
+        return static_cast<char32_t>(std::uniform_int_distribution<std::uint32_t>(first, last)(random_));
+    }
+
+    void TypeCharacter(char32_t c) { desktop_.Keys().Tap(KeysymForCodePoint(c)); }
+
+    void TypeAscii() { TypeCharacter(InRange(0x20, 0x7e)); }
+
+    // Hex digits and the separator, so that many cells hold codes and clicks convert.
+    void TypeCodeCharacter()
+    {
+        static const std::vector<char32_t> codeCharacters = {U'0', U'1', U'2', U'3', U'4', U'5', U'6', U'7', U'8',
+                                                             U'9', U'a', U'b', U'c', U'd', U'e', U'f', U'A', U'F',
+                                                             U':'};
+        TypeCharacter(OneOf(codeCharacters));
+    }
+
+    void TypeKatakana() { TypeCharacter(InRange(kFirstHalfWidthKatakana, kLastHalfWidthKatakana)); }
+
+    void TapNamedKey()
+    {
+        static const std::vector<KeySym> keys = {XK_Tab,  XK_Return, XK_space, XK_BackSpace, XK_Delete,
+                                                 XK_Left, XK_Right,  XK_Up,    XK_Down,      XK_Home,
+                                                 XK_End,  XK_Escape};
+        desktop_.Keys().Tap(OneOf(keys));
+    }
+
+    void TapShiftedKey()
+    {
+        static const std::vector<KeySym> keys = {XK_Tab, XK_Left, XK_Right, XK_Home, XK_End};
+        desktop_.Keys().Tap(OneOf(keys), {XK_Shift_L});
+    }
+
+    void Copy() { desktop_.Keys().Tap(XK_c, {XK_Control_L}); }
+    void Cut() { desktop_.Keys().Tap(XK_x, {XK_Control_L}); }
+
+    void Paste()
+    {
+        desktop_.ClipboardSelection().Offer(RandomClipboardText());
+        desktop_.Keys().Tap(XK_v, {XK_Control_L});
+    }
+
+    std::string RandomClipboardText()
+    {
+        std::string text;
+        const auto length = std::uniform_int_distribution<int>(0, 45)(random_);
+        for (int i = 0; i < length; ++i) {
+            switch (std::uniform_int_distribution<int>(0, 3)(random_)) {
+            case 0: text += EncodeUtf8(InRange(0x20, 0x7e)); break;
+            case 1: text += EncodeUtf8(OneOf(std::vector<char32_t>{U'4', U'a', U'7', U'e', U':'})); break;
+            case 2: text += EncodeUtf8(InRange(kFirstHalfWidthKatakana, kLastHalfWidthKatakana)); break;
+            default: text += EncodeUtf8(OneOf(kOtherCharacters)); break;
+            }
+        }
+        return text;
+    }
+
+    // Anywhere in the client area, mostly with the first button; the middle one pastes PRIMARY.
+    void Click()
+    {
+        int x = std::uniform_int_distribution<int>(0, kClientWidth - 1)(random_);
+        int y = std::uniform_int_distribution<int>(0, kClientHeight - 1)(random_);
+        unsigned int button = OneOf(std::vector<unsigned int>{Button1, Button1, Button1, Button1, Button2, Button3});
+        desktop_.Mouse().ClickAt(program_.MainWindow(), x, y, button);
+        // openbox holds a click until it has seen it; keys sent next must not overtake it.
+        SyncWithWindowManager(desktop_.X());
+    }
+
+    Desktop& desktop_;
+    ProgramUnderTest& program_;
+    std::mt19937 random_;
+};
+
+const std::vector<RandomUser::Action> RandomUser::kActions = {
+    {20, &RandomUser::TypeAscii},    {30, &RandomUser::TypeCodeCharacter}, {6, &RandomUser::TypeKatakana},
+    {20, &RandomUser::TapNamedKey},  {5, &RandomUser::TapShiftedKey},      {3, &RandomUser::Copy},
+    {2, &RandomUser::Cut},           {3, &RandomUser::Paste},              {11, &RandomUser::Click},
+};
+
+class RandomInputTest : public ProgramFixture {
+protected:
+    void SetUp() override
+    {
+        ProgramFixture::SetUp();
+        if (!HasFatalFailure()) {
+            ui_.emplace(Screen(), Program());
+        }
+    }
+
+    MainWindowDriver& Ui() { return *ui_; }
+    XClient& X() { return Screen().X(); }
+
+    // Waits for the program to catch up, then closes every message box that shows.
+    void Settle(const std::string& when)
+    {
+        Ui().SyncWithProgram();
+        SyncWithWindowManager(X());
+        while (!Program().ShownOtherWindows().empty()) {
+            CloseBox(when);
+            if (HasFatalFailure()) {
+                return;
+            }
+        }
+    }
+
+    // The box on top (the one with the focus) must be the message dialog, never the error box.
+    void CloseBox(const std::string& when)
+    {
+        Window box = None;
+        X().WaitUntil(
+            [&] {
+                for (Window other : Program().ShownOtherWindows()) {
+                    box = HasFocus(X(), other) ? other : box;
+                }
+                return box != None;
+            },
+            "a box of the program to take the focus " + when);
+        ASSERT_EQ(TextProperty(X(), box, "_NET_WM_NAME"), kApplicationTitle) << when;
+        std::string text = Ui().Copy();
+        ASSERT_EQ(text, kMissingCharacterMessage) << "a box other than the message dialog (the error box?) " << when;
+        ++dialogsClosed_;
+        CloseBoxAsAUserWould(box);
+        Program().WaitUntilClosed(box, "the message dialog " + when);
+    }
+
+    // OK, Enter and Escape in turn.
+    void CloseBoxAsAUserWould(Window box)
+    {
+        switch (dialogsClosed_ % 3) {
+        case 0: {
+            Rect client = ClientRect(X(), box);
+            Screen().Mouse().ClickAt(box, client.width / 2, client.height - kBoxButtonCentreFromBottom);
+            break;
+        }
+        case 1: Ui().Tap(XK_Return); break;
+        default: Ui().Tap(XK_Escape); break;
+        }
+    }
+
+    // Alive and answering (Settle has just synced), a valid output and field.
+    void CheckHealth(const std::string& when)
+    {
+        ASSERT_FALSE(Program().WaitForExit(milliseconds{0}).has_value()) << "the program ended " << when;
+        Ui().ClickMaskEdit1();
+        Ui().Tap(XK_Tab);
+        Ui().Tap(XK_Tab);
+        const std::string output = Ui().ReadOutput();
+        EXPECT_EQ(OutputFault(output), "") << "Edit1 holds '" << output << "' " << when;
+        const std::vector<std::string> cells = Ui().ReadFieldCells();
+        EXPECT_EQ(FieldFault(cells), "") << "MaskEdit1 is out of shape " << when;
+    }
+
+    int dialogsClosed_ = 0;
+
+private:
+    std::optional<MainWindowDriver> ui_;
+};
+
+TEST_F(RandomInputTest, ProgramSurvivesRandomKeysClicksAndPastes)
+{
+    const auto seed = static_cast<std::uint32_t>(NumberFromEnvironment("HEX2ASCII_RANDOM_SEED", kDefaultSeed));
+    const unsigned long events = NumberFromEnvironment("HEX2ASCII_RANDOM_EVENTS", kDefaultEventCount);
+    std::cout << "random input: seed " << seed << ", " << events << " events (HEX2ASCII_RANDOM_SEED replays)\n";
+    RecordProperty("seed", std::to_string(seed));
+
+    RandomUser user(Screen(), Program(), seed);
+    for (unsigned long sent = 1; sent <= events; ++sent) {
+        user.ActOnce();
+        const std::string when = "after event " + std::to_string(sent) + " of seed " + std::to_string(seed);
+        if (sent % kEventsPerSync == 0 || sent == events) {
+            ASSERT_NO_FATAL_FAILURE(Settle(when));
+        }
+        if (sent % kEventsPerCheck == 0) {
+            ASSERT_NO_FATAL_FAILURE(CheckHealth(when));
+        }
+    }
+    std::cout << "random input: " << dialogsClosed_ << " message dialogs closed\n";
+
+    SendDeleteWindow(X(), Program().MainWindow());
+    std::optional<ExitStatus> status = Program().WaitForExit();
+    ASSERT_TRUE(status.has_value()) << "the program still runs after its window was closed";
+    EXPECT_TRUE(status->exited && status->code == 0) << status->Describe();
+}
+
+}  // namespace
+}  // namespace e2e
