@@ -174,7 +174,10 @@ private:
         TypeCharacter(OneOf(codeCharacters));
     }
 
-    void TypeKatakana() { TypeCharacter(InRange(kFirstHalfWidthKatakana, kLastHalfWidthKatakana)); }
+    // Each needs a spare keycode of the server (it has under twenty), so a few typed
+    // ones stand for the range: the marks that cells refuse, letters, sound marks.
+    // Pasted texts carry the whole range.
+    void TypeKatakana() { TypeCharacter(OneOf(std::u32string_view(U"｡｢･ｦｧｰｱｶｿﾊﾝﾞﾟ"))); }
 
     void TapNamedKey()
     {
