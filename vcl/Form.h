@@ -37,16 +37,13 @@ public:
     explicit TForm(TComponent* owner);
     ~TForm() override;
 
-    // Makes the window, hidden, with all its controls. (Inherited; named for the contract.)
-    using TControl::HandleNeeded;
+    // HandleNeeded() (inherited) makes the window, hidden, with all its controls.
     // Shows the window: the caption in its title bar, the application's title and
     // icon for the window manager, the focus on the first control in tab order.
     void Show();
     // Hides the window; closing the application's main form ends the application.
     // Never refused.
     void Close();
-
-    const std::string& Caption() const { return TControl::Caption(); }
 
     int ClientWidth() const { return clientWidth_; }
     int ClientHeight() const { return clientHeight_; }

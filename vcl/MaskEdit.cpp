@@ -87,6 +87,16 @@ private:
     std::vector<int> Offsets(const MaskEditModel& model) const;
     int PositionAt(const MaskEditModel& model, int eventX) const;
 
+    // The display text in UTF-8 and the top of the line it is drawn on.
+    struct TTextLine {
+        std::string Utf8;
+        int Top;
+    };
+    static std::string ShownText(const MaskEditModel& model);
+    void DrawText(const TTextLine& line) const;
+    void DrawSelectionOrCaret(const MaskEditModel& model, const std::vector<int>& offsets,
+                              const TTextLine& line) const;
+
     int HandleKey(MaskEditModel& model);
     bool HandleControlKey(MaskEditModel& model, int key);
     void Type(MaskEditModel& model, std::string_view utf8);
@@ -147,41 +157,53 @@ void TMaskEditWidget::draw()
     if (model == nullptr) {
         return;
     }
-    const int areaX = x() + Fl::box_dx(box());
     const int areaY = y() + Fl::box_dy(box());
-    const int areaW = w() - Fl::box_dw(box());
     const int areaH = h() - Fl::box_dh(box());
-    fl_push_clip(areaX, areaY, areaW, areaH);
+    fl_push_clip(x() + Fl::box_dx(box()), areaY, w() - Fl::box_dw(box()), areaH);
     const std::vector<int> offsets = Offsets(*model);   // also sets the font
     ScrollIntoView(*model, offsets);
-    const int lineTop = areaY + (areaH - fl_height()) / 2;
-    const int baseline = lineTop + fl_height() - fl_descent();
-    std::string shown;
-    try {
-        shown = ToDisplayText(model->DisplayText());
-    } catch (const Exception&) {
-        // Drawing must not fail; the mask's texts always convert, so this never shows.
-    }
+    const TTextLine line{ShownText(*model), areaY + (areaH - fl_height()) / 2};
     fl_color(active_r() ? TextColor : fl_inactive(TextColor));
-    fl_draw(shown.c_str(), static_cast<int>(shown.size()), TextLeft(), baseline);
+    DrawText(line);
     if (Fl::focus() == this) {
-        const int start = model->SelStart();
-        const int length = model->SelLength();
-        if (length > 0) {
-            const int selX = TextLeft() + offsets[start];
-            const int selW = offsets[start + length] - offsets[start];
-            fl_color(FL_SELECTION_COLOR);
-            fl_rectf(selX, lineTop, selW, fl_height());
-            fl_push_clip(selX, lineTop, selW, fl_height());
-            fl_color(fl_contrast(TextColor, FL_SELECTION_COLOR));
-            fl_draw(shown.c_str(), static_cast<int>(shown.size()), TextLeft(), baseline);
-            fl_pop_clip();
-        } else {
-            const int caretX = TextLeft() + offsets[model->CaretPosition()];
-            fl_color(TextColor);
-            fl_line(caretX, lineTop, caretX, lineTop + fl_height() - 1);
-        }
+        DrawSelectionOrCaret(*model, offsets, line);
     }
+    fl_pop_clip();
+}
+
+std::string TMaskEditWidget::ShownText(const MaskEditModel& model)
+{
+    try {
+        return ToDisplayText(model.DisplayText());
+    } catch (const Exception&) {
+        return {};   // drawing must not fail; the mask's texts always convert
+    }
+}
+
+void TMaskEditWidget::DrawText(const TTextLine& line) const
+{
+    const int baseline = line.Top + fl_height() - fl_descent();
+    fl_draw(line.Utf8.c_str(), static_cast<int>(line.Utf8.size()), TextLeft(), baseline);
+}
+
+void TMaskEditWidget::DrawSelectionOrCaret(const MaskEditModel& model, const std::vector<int>& offsets,
+                                           const TTextLine& line) const
+{
+    const int start = model.SelStart();
+    const int length = model.SelLength();
+    if (length == 0) {
+        const int caretX = TextLeft() + offsets[model.CaretPosition()];
+        fl_color(TextColor);
+        fl_line(caretX, line.Top, caretX, line.Top + fl_height() - 1);
+        return;
+    }
+    const int selectionX = TextLeft() + offsets[start];
+    const int selectionW = offsets[start + length] - offsets[start];
+    fl_color(FL_SELECTION_COLOR);
+    fl_rectf(selectionX, line.Top, selectionW, fl_height());
+    fl_push_clip(selectionX, line.Top, selectionW, fl_height());
+    fl_color(fl_contrast(TextColor, FL_SELECTION_COLOR));
+    DrawText(line);
     fl_pop_clip();
 }
 
@@ -284,7 +306,8 @@ void TMaskEditWidget::Type(MaskEditModel& model, std::string_view utf8)
 {
     bool refused = false;
     try {
-        for (std::string_view character : Cp932Characters(FromDisplayText(utf8))) {
+        const std::string cp932 = FromDisplayText(utf8);
+        for (std::string_view character : Cp932Characters(cp932)) {
             refused = !model.TypeChar(character) || refused;
         }
     } catch (const Exception&) {
