@@ -1,5 +1,7 @@
 # Run as a script at build time: writes OUTPUT, a C++ file that defines
 # ProgramResources from ENTRIES, a list of name|type|language|file.
+# The list's separators arrive escaped, as the command line needs them.
+string(REPLACE "\\;" ";" ENTRIES "${ENTRIES}")
 set(body "")
 set(table "")
 set(index 0)
