@@ -127,35 +127,73 @@ TEST_F(BareDesktopTest, CountsEveryBeep)
     EXPECT_EQ(desktop_.Bells().Count(), 3);
 }
 
-// A window of another client, focused, records the keysyms its key presses give.
+// A focused window of another client, which records the keysyms of its key presses.
+class KeyReceiver {
+public:
+    explicit KeyReceiver(const std::string& displayName) : client_(displayName)
+    {
+        window_ = XCreateSimpleWindow(client_.Dpy(), client_.Root(), 0, 0, 50, 50, 0, 0, 0);
+        XSelectInput(client_.Dpy(), window_, KeyPressMask | ExposureMask);
+        XMapWindow(client_.Dpy(), window_);
+        client_.WaitForEvent([](const XEvent& event) { return event.type == Expose; }, "the window to show");
+        XSetInputFocus(client_.Dpy(), window_, RevertToParent, CurrentTime);
+        XSync(client_.Dpy(), False);
+    }
+
+    // Reads key presses, looking each up as it is read, until this many are recorded.
+    const std::vector<KeySym>& ReadUntil(std::size_t count)
+    {
+        while (typed_.size() < count) {
+            XEvent press = client_.WaitForEvent([](const XEvent& event) { return event.type == KeyPress; },
+                                                "key presses at the receiving window");
+            KeySym keysym = NoSymbol;
+            char buffer[8];
+            XLookupString(&press.xkey, buffer, sizeof buffer, &keysym, nullptr);
+            if (!IsModifierKey(keysym)) {
+                typed_.push_back(keysym);
+            }
+        }
+        return typed_;
+    }
+
+private:
+    XClient client_;
+    Window window_ = None;
+    std::vector<KeySym> typed_;
+};
+
+std::vector<KeySym> KeysymsOf(const std::string& text)
+{
+    std::vector<KeySym> keysyms;
+    for (char32_t codePoint : DecodeUtf8(text)) {
+        keysyms.push_back(KeysymForCodePoint(codePoint));
+    }
+    return keysyms;
+}
+
 TEST_F(BareDesktopTest, TypesTheKeysymsOfTheTextIncludingThoseMissingFromTheKeymap)
 {
-    XClient receiver(desktop_.DisplayName());
-    Window window = XCreateSimpleWindow(receiver.Dpy(), receiver.Root(), 0, 0, 50, 50, 0, 0, 0);
-    XSelectInput(receiver.Dpy(), window, KeyPressMask | ExposureMask);
-    XMapWindow(receiver.Dpy(), window);
-    receiver.WaitForEvent([](const XEvent& event) { return event.type == Expose; }, "the window to show");
-    XSetInputFocus(receiver.Dpy(), window, RevertToParent, CurrentTime);
-    XSync(receiver.Dpy(), False);
-
+    KeyReceiver receiver(desktop_.DisplayName());
     const std::string text = "4aB:_ ｱ■";
     desktop_.Keys().Type(text);
-    std::vector<KeySym> typed;
-    while (typed.size() < DecodeUtf8(text).size()) {
-        XEvent press = receiver.WaitForEvent([](const XEvent& event) { return event.type == KeyPress; },
-                                             "key presses at the receiving window");
-        KeySym keysym = NoSymbol;
-        char buffer[8];
-        XLookupString(&press.xkey, buffer, sizeof buffer, &keysym, nullptr);
-        if (!IsModifierKey(keysym)) {
-            typed.push_back(keysym);
-        }
-    }
+    EXPECT_EQ(receiver.ReadUntil(KeysymsOf(text).size()), KeysymsOf(text));
+}
+
+// Every half-width katakana: far more keysyms than the server has spare keycodes.
+TEST_F(BareDesktopTest, ReusesKeycodesOnceTheReaderHasCaughtUp)
+{
+    KeyReceiver receiver(desktop_.DisplayName());
     std::vector<KeySym> expected;
-    for (char32_t codePoint : DecodeUtf8(text)) {
-        expected.push_back(KeysymForCodePoint(codePoint));
+    for (char32_t c = U'\uFF61'; c <= U'\uFF9F'; ++c) {
+        expected.push_back(KeysymForCodePoint(c));
     }
-    EXPECT_EQ(typed, expected);
+    std::size_t sent = 0;
+    desktop_.Keys().SetReuseBarrier([&] { receiver.ReadUntil(sent); });
+    for (KeySym keysym : expected) {
+        desktop_.Keys().Tap(keysym);
+        ++sent;
+    }
+    EXPECT_EQ(receiver.ReadUntil(expected.size()), expected);
 }
 
 TEST(WindowManagerTest, AnswersTheSynchronisingRequest)

@@ -46,6 +46,12 @@ std::vector<std::string> FieldCells(std::vector<std::string> leading)
 MainWindowDriver::MainWindowDriver(Desktop& desktop, ProgramUnderTest& program)
     : desktop_(desktop), program_(program)
 {
+    desktop_.Keys().SetReuseBarrier([this] { SyncWithProgram(); });
+}
+
+MainWindowDriver::~MainWindowDriver()
+{
+    desktop_.Keys().SetReuseBarrier({});
 }
 
 void MainWindowDriver::Type(std::string_view utf8)

@@ -24,7 +24,11 @@ inline constexpr int kCellCount = 13;
 
 class MainWindowDriver {
 public:
+    // Lets the keyboard wait for the program before it reuses a keycode.
     MainWindowDriver(Desktop& desktop, ProgramUnderTest& program);
+    ~MainWindowDriver();
+    MainWindowDriver(const MainWindowDriver&) = delete;
+    MainWindowDriver& operator=(const MainWindowDriver&) = delete;
 
     void Type(std::string_view utf8);
     void Tap(KeySym key, std::initializer_list<KeySym> held = {});

@@ -80,7 +80,7 @@ Keyboard::Key Keyboard::KeyFor(KeySym keysym)
     return RemapSpareKeycode(keysym);
 }
 
-Keyboard::Key Keyboard::RemapSpareKeycode(KeySym keysym)
+std::optional<KeyCode> Keyboard::FindSpareKeycode()
 {
     int minCode = 0;
     int maxCode = 0;
@@ -88,17 +88,38 @@ Keyboard::Key Keyboard::RemapSpareKeycode(KeySym keysym)
     for (int code = maxCode; code >= minCode; --code) {
         auto keycode = static_cast<KeyCode>(code);
         if (borrowed_.count(keycode) == 0 && HasNoSymbols(x_.Dpy(), keycode)) {
-            // The same keysym on both levels, so that no Shift state can change it.
-            KeySym syms[kSymsPerRemappedCode] = {keysym, keysym};
-            XChangeKeyboardMapping(x_.Dpy(), code, kSymsPerRemappedCode, syms, 1);
-            XSync(x_.Dpy(), False);
-            borrowed_.emplace(keycode, keysym);
-            Key key{keycode, false};
-            keys_.emplace(keysym, key);
-            return key;
+            return keycode;
         }
     }
-    throw std::runtime_error("no spare keycode left for keysym " + std::to_string(keysym));
+    return std::nullopt;
+}
+
+KeyCode Keyboard::ReuseOldestKeycode()
+{
+    if (borrowedOrder_.empty() || !reuseBarrier_) {
+        throw std::runtime_error("no spare keycode left to type a keysym that the keymap lacks");
+    }
+    reuseBarrier_();
+    KeyCode oldest = borrowedOrder_.front();
+    borrowedOrder_.pop_front();
+    keys_.erase(borrowed_.at(oldest));
+    borrowed_.erase(oldest);
+    return oldest;
+}
+
+Keyboard::Key Keyboard::RemapSpareKeycode(KeySym keysym)
+{
+    std::optional<KeyCode> spare = FindSpareKeycode();
+    KeyCode keycode = spare ? *spare : ReuseOldestKeycode();
+    // The same keysym on both levels, so that no Shift state can change it.
+    KeySym syms[kSymsPerRemappedCode] = {keysym, keysym};
+    XChangeKeyboardMapping(x_.Dpy(), keycode, kSymsPerRemappedCode, syms, 1);
+    XSync(x_.Dpy(), False);
+    borrowed_.emplace(keycode, keysym);
+    borrowedOrder_.push_back(keycode);
+    Key key{keycode, false};
+    keys_.emplace(keysym, key);
+    return key;
 }
 
 void Keyboard::Send(KeyCode code, bool press)

@@ -6,8 +6,11 @@
 
 #include <X11/X.h>
 
+#include <deque>
+#include <functional>
 #include <initializer_list>
 #include <map>
+#include <optional>
 #include <string_view>
 
 namespace e2e {
@@ -24,6 +27,10 @@ public:
     void Tap(KeySym key, std::initializer_list<KeySym> held = {});
     // Types each character of the UTF-8 text as one key stroke.
     void Type(std::string_view utf8);
+    // When the spare keycodes run out, the one borrowed longest ago is mapped
+    // anew, but only after this has returned: it must wait until the program has
+    // read every key typed so far, as a client looks a keycode up when it reads it.
+    void SetReuseBarrier(std::function<void()> barrier) { reuseBarrier_ = std::move(barrier); }
 
 private:
     struct Key {
@@ -32,11 +39,15 @@ private:
     };
     Key KeyFor(KeySym keysym);
     Key RemapSpareKeycode(KeySym keysym);
+    std::optional<KeyCode> FindSpareKeycode();
+    KeyCode ReuseOldestKeycode();
     void Send(KeyCode code, bool press);
 
     XClient& x_;
     std::map<KeySym, Key> keys_;
     std::map<KeyCode, KeySym> borrowed_;
+    std::deque<KeyCode> borrowedOrder_;
+    std::function<void()> reuseBarrier_;
 };
 
 // The keysym that produces one Unicode character.
