@@ -58,7 +58,13 @@ TApplication::TApplication() : TComponent(nullptr), displayTitle_(DefaultApplica
     }
 }
 
-TApplication::~TApplication() = default;
+// Form1 and its controls go first, while the title and the icon they may still
+// read are there; then the rest of the application object.
+TApplication::~TApplication()
+{
+    DestroyComponents();
+    mainForm_ = nullptr;
+}
 
 const std::string& TApplication::Title() const
 {
