@@ -63,33 +63,41 @@ TRect WorkAreaFor(const Fl_Window* owner)
     return area;
 }
 
-// Lays the box out around its text, measured in the message font; the text wraps
-// at half the screen's width, as the class library's message dialogs do. The box
-// is wide enough for its caption too, so that the title bar shows all of it.
+// The text's size in the message font, wrapped at half the screen's width as the
+// class library's message dialogs do; at least one line high, even when empty.
+TRect MeasureText(const std::string& utf8Text, const TRect& workArea)
+{
+    fl_font(UiFont(), MessageFontSize());
+    TRect text{0, 0, workArea.W / 2, 0};
+    fl_measure(utf8Text.c_str(), text.W, text.H, 0);
+    text.H = std::max(text.H, fl_height());
+    return text;
+}
+
+// Wide enough for the caption as well, so that the title bar shows all of it.
+int CaptionWidth(std::string_view caption)
+{
+    fl_font(UiFont(), MessageFontSize());
+    return static_cast<int>(fl_width(caption.data(), static_cast<int>(caption.size()))) + ScaleToScreen(TitleBarExtra);
+}
+
+// Icon and text side by side, the button centred below them, the box centred on the screen.
 TBoxLayout LayOut(std::string_view caption, const std::string& utf8Text, bool withIcon, const TRect& workArea)
 {
     const int margin = ScaleToScreen(Margin);
     const int iconSize = withIcon ? ScaleToScreen(IconSize) : 0;
-    fl_font(UiFont(), MessageFontSize());
-    int textWidth = workArea.W / 2;
-    int textHeight = 0;
-    fl_measure(utf8Text.c_str(), textWidth, textHeight, 0);
-    textHeight = std::max(textHeight, fl_height());
-    const int captionWidth =
-        static_cast<int>(fl_width(caption.data(), static_cast<int>(caption.size()))) + ScaleToScreen(TitleBarExtra);
+    const TRect text = MeasureText(utf8Text, workArea);
+    const int contentHeight = std::max(text.H, iconSize);
+    const int textLeft = withIcon ? 2 * margin + iconSize : margin;
 
     TBoxLayout layout;
-    const int contentHeight = std::max(textHeight, iconSize);
     layout.Icon = {margin, margin, iconSize, iconSize};
-    const int textLeft = withIcon ? 2 * margin + iconSize : margin;
-    layout.Text = {textLeft, margin + (contentHeight - textHeight) / 2, textWidth, textHeight};
-    layout.Button.W = ScaleToScreen(ButtonWidth);
-    layout.Button.H = ScaleToScreen(ButtonHeight);
-
+    layout.Text = {textLeft, margin + (contentHeight - text.H) / 2, text.W, text.H};
+    layout.Button = {0, 0, ScaleToScreen(ButtonWidth), ScaleToScreen(ButtonHeight)};
     TRect& window = layout.Window;
-    window.W = std::min(std::max({textLeft + textWidth + margin, layout.Button.W + 2 * margin, captionWidth}),
+    window.W = std::min(std::max({textLeft + text.W + margin, layout.Button.W + 2 * margin, CaptionWidth(caption)}),
                         workArea.W);
-    window.H = std::min(margin + contentHeight + margin + layout.Button.H + margin, workArea.H);
+    window.H = std::min(3 * margin + contentHeight + layout.Button.H, workArea.H);
     window.X = workArea.X + (workArea.W - window.W) / 2;
     window.Y = workArea.Y + (workArea.H - window.H) / 2;
     layout.Button.X = (window.W - layout.Button.W) / 2;
