@@ -160,6 +160,8 @@ void TControl::SetVisible(bool visible)
     visible_ = visible;
     if (peer_) {
         UpdatePeerVisible();
+    } else if (visible_ && parent_ != nullptr && parent_->HandleAllocated()) {
+        HandleNeeded();   // shown for the first time
     }
 }
 
@@ -206,11 +208,10 @@ void TControl::Loaded()
 
 void TControl::HandleNeeded()
 {
-    if (peer_) {
-        return;
+    if (parent_ != nullptr) {
+        parent_->HandleNeeded();   // which makes the visible children's widgets too
     }
-    if (parent_ != nullptr && !parent_->HandleAllocated()) {
-        parent_->HandleNeeded();   // which makes the children's widgets too
+    if (peer_) {
         return;
     }
     CreateHandle();

@@ -17,10 +17,13 @@ struct TOwnedBuffer {
 
 class TMemoWidget : private TOwnedBuffer, public Fl_Text_Display, public TControlPeer {
 public:
-    TMemoWidget() : Fl_Text_Display(0, 0, 0, 0)
+    TMemoWidget(Fl_Font face, Fl_Fontsize size) : Fl_Text_Display(0, 0, 0, 0)
     {
         end();
         box(FL_DOWN_BOX);
+        // Before the buffer, whose layout measures the text: no other font gets loaded.
+        textfont(face);
+        textsize(size);
         buffer(&Buffer);
         visible_focus(0);   // nothing to edit, so nothing to focus
     }
@@ -81,7 +84,7 @@ void TMemo::SetWordWrap(bool wordWrap)
 
 std::unique_ptr<TControlPeer> TMemo::CreatePeer()
 {
-    return std::make_unique<TMemoWidget>();
+    return std::make_unique<TMemoWidget>(PeerFontFace(), PeerFontSize());
 }
 
 void TMemo::UpdatePeer()

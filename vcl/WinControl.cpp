@@ -117,7 +117,11 @@ void TWinControl::CreateHandle()
 {
     TControl::CreateHandle();
     for (TControl* control : controls_) {
-        control->CreateHandle();
+        // A hidden control gets its widget when it is first shown (never, for the
+        // memos that only hold data), which spares the toolkit their fonts and layout.
+        if (control->Visible()) {
+            control->CreateHandle();
+        }
     }
     ArrangeChildPeers();
 }
@@ -125,7 +129,7 @@ void TWinControl::CreateHandle()
 void TWinControl::InsertControl(TControl* control)
 {
     controls_.push_back(control);
-    if (HandleAllocated()) {
+    if (HandleAllocated() && control->Visible()) {
         control->HandleNeeded();
     }
 }
