@@ -259,13 +259,14 @@ std::string MessageBoxText(std::string_view cp932)
     std::string utf8;
     for (std::size_t i = 0; i < cp932.size();) {
         const bool doubleByte = IsDBCSLeadByteEx(CP_SHIFTJIS, static_cast<BYTE>(cp932[i])) && i + 1 < cp932.size();
-        const std::size_t length = doubleByte ? 2 : 1;
         try {
-            utf8 += ToDisplayText(cp932.substr(i, length));
+            utf8 += ToDisplayText(cp932.substr(i, doubleByte ? 2 : 1));
+            i += doubleByte ? 2 : 1;
         } catch (const Exception&) {
+            // Only the byte that cannot start a character is lost: what follows it may be text.
             utf8 += Unshowable;
+            i += 1;
         }
-        i += length;
     }
     return utf8;
 }
