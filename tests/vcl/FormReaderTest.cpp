@@ -38,10 +38,15 @@ public:
     {
         ++Clicks;
         LastSender = Sender;
+        if (FreeSender) {
+            delete Button1;
+            Button1 = nullptr;
+        }
     }
 
     int Clicks = 0;
     TObject* LastSender = nullptr;
+    bool FreeSender = false;
 };
 
 const TPublishedField testFields[] = {
@@ -206,6 +211,17 @@ TEST_F(MainFormResource, RoutesTheButtonsClickToTheFormsHandler)
     form_.Button1->Click();
     EXPECT_EQ(form_.Clicks, 2);
     EXPECT_EQ(form_.LastSender, form_.Button1);
+}
+
+TEST_F(MainFormResource, SurvivesAHandlerThatFreesItsSender)
+{
+    TButton* button = form_.Button1;
+    form_.FreeSender = true;
+    button->Click();
+    EXPECT_EQ(form_.Clicks, 1);
+    EXPECT_EQ(form_.LastSender, button);
+    EXPECT_EQ(form_.FindComponent("Button1"), nullptr);
+    EXPECT_EQ(form_.Panel1->ControlCount(), 3);
 }
 
 // A small form in the notation, for the loading phase.
