@@ -124,7 +124,7 @@ using OneCharacterCellTest = MainWindowCaseTest<OneCharacterCellCase>;
 TEST_P(OneCharacterCellTest, ClickShowsTheMessageAndLeavesTheOutputEmpty)
 {
     const OneCharacterCellCase& c = GetParam();
-    ConvertFromStart("4a", "J");
+    ASSERT_NO_FATAL_FAILURE(ConvertFromStart("4a", "J"));
     Ui().ClickMaskEdit1();
     Ui().Tap(XK_Home);
     c.makeCell(Ui());
@@ -252,7 +252,7 @@ TEST_F(MainWindowTest, TabCyclesThroughExactlyTheThreeVisibleControls)
 
 TEST_F(MainWindowTest, OutputCannotBeEdited)
 {
-    ConvertFromStart("4a", "J");
+    ASSERT_NO_FATAL_FAILURE(ConvertFromStart("4a", "J"));
     Ui().Type("zz");
     Ui().Tap(XK_BackSpace);
     Ui().Tap(XK_Delete);
