@@ -1,5 +1,6 @@
 // Tests of the application object that need no display: its titles as the
-// running executable's file name gives them, its icon, and CreateForm's failure path.
+// running executable's file name gives them, its icon, its guard, and CreateForm's
+// failure path.
 #include "vcl/Application.h"
 
 #include "vcl/Form.h"
@@ -11,8 +12,10 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <filesystem>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 
@@ -93,6 +96,31 @@ TEST(ApplicationIcon, ComesFromTheIconResourceOnce)
     EXPECT_EQ(icon->Width, 32);
     EXPECT_EQ(icon->Height, 32);
     EXPECT_EQ(Application->IconPicture(), icon);
+}
+
+struct GuardCase {
+    const char* Name;
+    void (*Work)();
+    std::string Reported;   // on standard error, as there is no display to show it on
+};
+
+// With no display, the error box's text goes to standard error, under the title.
+TEST(Guarded, SortsWhatEscapesAndGoesOn)
+{
+    unsetenv("DISPLAY");
+    const GuardCase cases[] = {
+        {"nothing escapes", [] {}, ""},
+        {"Exception", [] { throw Exception("the conversion failed"); }, "application_tests: the conversion failed\n"},
+        {"EAbort is dropped", [] { throw EAbort("never shown"); }, ""},
+        {"exhausted memory", [] { throw std::bad_alloc(); }, "application_tests: メモリが不足しています\n"},
+        {"another std::exception", [] { throw std::runtime_error("iconv failed"); }, "application_tests: iconv failed\n"},
+        {"anything else", [] { throw 42; }, "application_tests: \n"},
+    };
+    for (const GuardCase& c : cases) {
+        testing::internal::CaptureStderr();
+        Application->Guarded(c.Work);
+        EXPECT_EQ(testing::internal::GetCapturedStderr(), c.Reported) << c.Name;
+    }
 }
 
 // A component that counts its own destruction, to see what a failed form freed.
