@@ -44,29 +44,11 @@ std::string LiteralLabel(const std::string& utf8)
     return label;
 }
 
-void SetFontHeight(TComponent& target, const DfmValue& value, TFormReader&)
+// Font.Name and the like: the control's own font, through TFont's setter.
+template <auto Set, auto Read>
+void SetFontWith(TComponent& target, const DfmValue& value, TFormReader&)
 {
-    static_cast<TControl&>(target).Font().SetHeight(IntegerValue(value));
-}
-
-void SetFontName(TComponent& target, const DfmValue& value, TFormReader&)
-{
-    static_cast<TControl&>(target).Font().SetName(StringValue(value));
-}
-
-void SetFontColor(TComponent& target, const DfmValue& value, TFormReader&)
-{
-    static_cast<TControl&>(target).Font().SetColor(ColorValue(value));
-}
-
-void SetFontCharset(TComponent& target, const DfmValue& value, TFormReader&)
-{
-    static_cast<TControl&>(target).Font().SetCharset(CharsetValue(value));
-}
-
-void SetFontStyle(TComponent& target, const DfmValue& value, TFormReader&)
-{
-    static_cast<TControl&>(target).Font().SetStyle(FontStyleValue(value));
+    (static_cast<TControl&>(target).Font().*Set)(Read(value));
 }
 
 const TPropertyInfo controlProperties[] = {
@@ -77,11 +59,11 @@ const TPropertyInfo controlProperties[] = {
     {"Visible", SetWith<&TControl::SetVisible, BooleanValue>},
     {"Color", SetWith<&TControl::SetColor, ColorValue>},
     {"ParentFont", SetWith<&TControl::SetParentFont, BooleanValue>},
-    {"Font.Name", SetFontName},
-    {"Font.Height", SetFontHeight},
-    {"Font.Color", SetFontColor},
-    {"Font.Charset", SetFontCharset},
-    {"Font.Style", SetFontStyle},
+    {"Font.Name", SetFontWith<&TFont::SetName, StringValue>},
+    {"Font.Height", SetFontWith<&TFont::SetHeight, IntegerValue>},
+    {"Font.Color", SetFontWith<&TFont::SetColor, ColorValue>},
+    {"Font.Charset", SetFontWith<&TFont::SetCharset, CharsetValue>},
+    {"Font.Style", SetFontWith<&TFont::SetStyle, FontStyleValue>},
 };
 
 } // namespace
