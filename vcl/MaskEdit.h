@@ -16,6 +16,7 @@ public:
     // In the class library's mask notation; ':' shows the locale's time separator.
     const std::string& EditMask() const { return editMask_; }
     void SetEditMask(std::string editMask);
+    // Kept as the resource gives it: with a mask, the mask alone fixes the length.
     int MaxLength() const { return maxLength_; }
     void SetMaxLength(int maxLength);
 
