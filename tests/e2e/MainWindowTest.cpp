@@ -171,6 +171,25 @@ TEST_F(MainWindowTest, MessageDialogIsCentredOnTheScreen)
     EXPECT_NEAR(dialog.y + dialog.height / 2, screen.height / 2, kCentringTolerance) << Describe(dialog);
 }
 
+// While the message shows, clicks and keys aimed at the main window change
+// nothing there, and the click does not convert a second time.
+TEST_F(MainWindowTest, MessageDialogKeepsTheMainWindowFromInput)
+{
+    Ui().Type("4:");
+    Ui().ClickButton1();
+    Window dialog = Ui().WaitForMessageDialog();
+    Ui().ClickMaskEdit1();
+    Ui().Type("7e");
+    Ui().ClickButton1();
+    EXPECT_EQ(Program().ShownOtherWindows(), std::vector<Window>{dialog});
+
+    RequestActivate(X(), dialog);
+    X().WaitUntil([&] { return HasFocus(X(), dialog); }, "the message dialog to have the focus again");
+    Ui().Tap(XK_Escape);
+    Ui().WaitUntilDialogClosed(dialog);
+    EXPECT_EQ(Ui().ReadFieldCells(), FieldCells({"4 "}));
+}
+
 TEST_F(MainWindowTest, SecondClickGivesTheSameOutput)
 {
     Ui().Type("4a4B");
@@ -278,7 +297,7 @@ TEST_F(MainWindowTest, PasteFillsTheCells)
 
 struct SizeRequestCase {
     std::string name;
-    std::function<void(XClient&, Window)> request;
+    std::function<void(Desktop&, Window)> request;
     friend void PrintTo(const SizeRequestCase& c, std::ostream* out) { *out << c.name; }
 };
 
@@ -288,7 +307,7 @@ TEST_P(SizeRequestTest, ClientAreaKeepsItsSize)
 {
     ASSERT_EQ(ClientRect(X(), Main()).width, kClientWidth);
     ASSERT_EQ(ClientRect(X(), Main()).height, kClientHeight);
-    GetParam().request(X(), Main());
+    GetParam().request(Screen(), Main());
     SyncWithWindowManager(X());
     Ui().ReadFieldCells();  // the program has handled whatever the window manager did
     SyncWithWindowManager(X());
@@ -299,10 +318,29 @@ TEST_P(SizeRequestTest, ClientAreaKeepsItsSize)
 
 INSTANTIATE_TEST_SUITE_P(
     Requests, SizeRequestTest,
-    ::testing::Values(SizeRequestCase{"Maximise", [](XClient& x, Window w) { RequestMaximise(x, w); }},
-                      SizeRequestCase{"CoreResize", [](XClient& x, Window w) { RequestResize(x, w, 600, 400); }},
-                      SizeRequestCase{"MoveResizeMessage",
-                                      [](XClient& x, Window w) { RequestMoveResize(x, w, {100, 100, 600, 400}); }}),
+    ::testing::Values(
+        SizeRequestCase{"Maximise", [](Desktop& d, Window w) { RequestMaximise(d.X(), w); }},
+        SizeRequestCase{"CoreResize", [](Desktop& d, Window w) { RequestResize(d.X(), w, 600, 400); }},
+        SizeRequestCase{"MoveResizeMessage",
+                        [](Desktop& d, Window w) { RequestMoveResize(d.X(), w, {100, 100, 600, 400}); }},
+        SizeRequestCase{"DragTheFrameCorner",
+                        [](Desktop& d, Window w) {
+                            Rect frame = OuterRect(d.X(), w);
+                            int cornerX = frame.x + frame.width - 1;
+                            int cornerY = frame.y + frame.height - 1;
+                            d.Mouse().DragOnScreen(cornerX, cornerY, cornerX + 200, cornerY + 150, Button1,
+                                                   [&] { SyncWithWindowManager(d.X()); });
+                        }},
+        SizeRequestCase{"AltRightDrag",
+                        [](Desktop& d, Window w) {
+                            Rect client = ClientRect(d.X(), w);
+                            int fromX = client.x + client.width - 10;
+                            int fromY = client.y + client.height - 10;
+                            d.Keys().Hold(XK_Alt_L, [&] {
+                                d.Mouse().DragOnScreen(fromX, fromY, fromX + 200, fromY + 150, Button3,
+                                                       [&] { SyncWithWindowManager(d.X()); });
+                            });
+                        }}),
     CaseName<SizeRequestCase>);
 
 // The designed place may be taken by the frame (as the VCL places a form) or by

@@ -148,6 +148,22 @@ void Keyboard::Tap(KeySym keysym, std::initializer_list<KeySym> held)
     XFlush(x_.Dpy());
 }
 
+void Keyboard::Hold(KeySym modifier, const std::function<void()>& action)
+{
+    KeyCode code = KeyFor(modifier).code;
+    Send(code, true);
+    XFlush(x_.Dpy());
+    try {
+        action();
+    } catch (...) {
+        Send(code, false);
+        XFlush(x_.Dpy());
+        throw;
+    }
+    Send(code, false);
+    XFlush(x_.Dpy());
+}
+
 void Keyboard::Type(std::string_view utf8)
 {
     for (char32_t codePoint : DecodeUtf8(utf8)) {

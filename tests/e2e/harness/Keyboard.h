@@ -25,6 +25,8 @@ public:
 
     // Presses and releases one key while the modifier keys are held, e.g. Tap(XK_c, {XK_Control_L}).
     void Tap(KeySym key, std::initializer_list<KeySym> held = {});
+    // Holds a modifier key down while the action (a drag, say) runs.
+    void Hold(KeySym modifier, const std::function<void()>& action);
     // Types each character of the UTF-8 text as one key stroke.
     void Type(std::string_view utf8);
     // When the spare keycodes run out, the one borrowed longest ago is mapped

@@ -1,10 +1,15 @@
-// Pointer motion and a button press and release through XTest, at screen
-// coordinates translated from the window's client coordinates.
+// Pointer motion and button presses and releases through XTest.
 #include "tests/e2e/harness/Pointer.h"
 
 #include <X11/extensions/XTest.h>
 
 namespace e2e {
+namespace {
+
+// A window manager follows a drag by its motion events; a few steps make it one.
+constexpr int kDragSteps = 8;
+
+}  // namespace
 
 void Pointer::ClickAt(Window window, int clientX, int clientY, unsigned int button)
 {
@@ -16,6 +21,25 @@ void Pointer::ClickAt(Window window, int clientX, int clientY, unsigned int butt
     XTestFakeButtonEvent(x_.Dpy(), button, True, CurrentTime);
     XTestFakeButtonEvent(x_.Dpy(), button, False, CurrentTime);
     XFlush(x_.Dpy());
+}
+
+void Pointer::DragOnScreen(int fromX, int fromY, int toX, int toY, unsigned int button,
+                           const std::function<void()>& settle)
+{
+    int screen = DefaultScreen(x_.Dpy());
+    XTestFakeMotionEvent(x_.Dpy(), screen, fromX, fromY, CurrentTime);
+    XTestFakeButtonEvent(x_.Dpy(), button, True, CurrentTime);
+    XFlush(x_.Dpy());
+    settle();
+    for (int step = 1; step <= kDragSteps; ++step) {
+        XTestFakeMotionEvent(x_.Dpy(), screen, fromX + (toX - fromX) * step / kDragSteps,
+                             fromY + (toY - fromY) * step / kDragSteps, CurrentTime);
+        XFlush(x_.Dpy());
+        settle();
+    }
+    XTestFakeButtonEvent(x_.Dpy(), button, False, CurrentTime);
+    XFlush(x_.Dpy());
+    settle();
 }
 
 }  // namespace e2e

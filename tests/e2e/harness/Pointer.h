@@ -1,8 +1,10 @@
-// Clicking as a user would, through XTest, at a point given in a window's own
-// client coordinates.
+// Clicking and dragging as a user would, through XTest: clicks at a point given
+// in a window's own client coordinates, drags in screen coordinates.
 #pragma once
 
 #include "tests/e2e/harness/XClient.h"
+
+#include <functional>
 
 namespace e2e {
 
@@ -11,6 +13,11 @@ public:
     explicit Pointer(XClient& x) : x_(x) {}
 
     void ClickAt(Window window, int clientX, int clientY, unsigned int button = Button1);
+    // Presses at one point of the screen, moves to another in steps, releases
+    // there; between the steps the settle action waits for whoever follows the
+    // drag (a window manager takes it up only as it reads each event).
+    void DragOnScreen(int fromX, int fromY, int toX, int toY, unsigned int button,
+                      const std::function<void()>& settle);
 
 private:
     XClient& x_;

@@ -41,6 +41,11 @@ void RequestMaximise(XClient& x, Window window)
                 static_cast<long>(x.Intern("_NET_WM_STATE_MAXIMIZED_HORZ")), kSourceIsPager, 0});
 }
 
+void RequestActivate(XClient& x, Window window)
+{
+    SendToRoot(x, window, "_NET_ACTIVE_WINDOW", {kSourceIsPager, CurrentTime, 0, 0, 0});
+}
+
 void RequestResize(XClient& x, Window window, int width, int height)
 {
     XResizeWindow(x.Dpy(), window, width, height);

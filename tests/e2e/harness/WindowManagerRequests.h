@@ -9,6 +9,8 @@
 namespace e2e {
 
 void RequestMaximise(XClient& x, Window window);
+// Activation as a taskbar asks for it: the window is raised and given the focus.
+void RequestActivate(XClient& x, Window window);
 // A resize through the core protocol, which the window manager intercepts.
 void RequestResize(XClient& x, Window window, int width, int height);
 void RequestMoveResize(XClient& x, Window window, const Rect& rect);
