@@ -68,6 +68,23 @@ const TPropertyInfo controlProperties[] = {
 
 } // namespace
 
+void CheckPosition(int position)
+{
+    if (position < MinPosition || position > MaxExtent) {
+        throw Exception("A position of " + std::to_string(position) + " pixels is outside the screen's range");
+    }
+}
+
+void CheckExtent(int extent)
+{
+    if (extent < 0) {
+        throw Exception("A control's width and height cannot be negative");
+    }
+    if (extent > MaxExtent) {
+        throw Exception("A size of " + std::to_string(extent) + " pixels is larger than a window can be");
+    }
+}
+
 int MulDiv(int number, int numerator, int denominator)
 {
     const long long product = static_cast<long long>(number) * numerator;
@@ -125,9 +142,10 @@ void TControl::SetHeight(int height)
 
 void TControl::SetBounds(int left, int top, int width, int height)
 {
-    if (width < 0 || height < 0) {
-        throw Exception("A control's width and height cannot be negative");
-    }
+    CheckPosition(left);
+    CheckPosition(top);
+    CheckExtent(width);
+    CheckExtent(height);
     left_ = left;
     top_ = top;
     width_ = width;

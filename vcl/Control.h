@@ -18,6 +18,13 @@ class TWinControl;
 
 using TNotifyEvent = std::function<void(TObject* Sender)>;
 
+// The X protocol's range for positions and sizes: a control beyond it could not be shown.
+constexpr int MinPosition = -32768;
+constexpr int MaxExtent = 32767;
+// Both throw Exception for a value outside that range (or a negative size).
+void CheckPosition(int position);
+void CheckExtent(int extent);
+
 // number * numerator / denominator, rounded to the nearest integer, halves away
 // from zero, as the Windows system's MulDiv computes it.
 int MulDiv(int number, int numerator, int denominator);

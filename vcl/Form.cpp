@@ -126,6 +126,7 @@ void TForm::Close()
 
 void TForm::SetClientWidth(int clientWidth)
 {
+    CheckExtent(clientWidth);
     TControl::SetBounds(Left(), Top(), clientWidth + DesignFrameWidth, Height());
     clientWidth_ = clientWidth;
     if (HandleAllocated()) {
@@ -135,6 +136,7 @@ void TForm::SetClientWidth(int clientWidth)
 
 void TForm::SetClientHeight(int clientHeight)
 {
+    CheckExtent(clientHeight);
     TControl::SetBounds(Left(), Top(), Width(), clientHeight + DesignFrameHeight);
     clientHeight_ = clientHeight;
     if (HandleAllocated()) {

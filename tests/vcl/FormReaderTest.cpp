@@ -354,6 +354,13 @@ INSTANTIATE_TEST_SUITE_P(
         ReadFault{"string for a number", ButtonWith("    Left = '12'\n"), 3, "expected an integer"},
         ReadFault{"number too large", ButtonWith("    Left = 4294967296\n"), 3, "32 bits"},
         ReadFault{"negative size", ButtonWith("    Width = -1\n"), 3, "cannot be negative"},
+        ReadFault{"position off the screen", ButtonWith("    Left = 40000\n"), 3, "outside the screen's range"},
+        ReadFault{"client area too large", "object Form1: TForm1\n  ClientWidth = 2147483647\nend\n", 2,
+                  "larger than a window can be"},
+        ReadFault{"fitted client area too large",
+                  "object Form1: TForm1\n  AutoSize = True\n  object Button1: TButton\n    Left = 30000\n"
+                  "    Width = 30000\n  end\nend\n",
+                  1, "larger than a window can be"},
         ReadFault{"not a boolean", ButtonWith("    Visible = Yes\n"), 3, "True or False"},
         ReadFault{"unknown colour", ButtonWith("    Color = clPurple\n"), 3, "clBtnFace"},
         ReadFault{"unknown font style", ButtonWith("    Font.Style = [fsBlink]\n"), 3, "fsBlink"},
