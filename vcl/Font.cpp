@@ -1,6 +1,7 @@
 // TFont's setters and the substitution of Windows font names by installed ones.
 #include "vcl/Font.h"
 
+#include "vcl/SysUtils.h"
 #include "winapi/CodePage.h"
 
 #include <array>
@@ -13,6 +14,10 @@ void TFont::SetName(std::string name)
 
 void TFont::SetHeight(int height)
 {
+    constexpr int maxHeight = 32767;
+    if (height < -maxHeight || height > maxHeight) {
+        throw Exception("A font height of " + std::to_string(height) + " pixels is out of range");
+    }
     height_ = height;
     Changed();
 }

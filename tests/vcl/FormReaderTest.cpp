@@ -354,6 +354,7 @@ INSTANTIATE_TEST_SUITE_P(
         ReadFault{"string for a number", ButtonWith("    Left = '12'\n"), 3, "expected an integer"},
         ReadFault{"number too large", ButtonWith("    Left = 4294967296\n"), 3, "32 bits"},
         ReadFault{"negative size", ButtonWith("    Width = -1\n"), 3, "cannot be negative"},
+        ReadFault{"font height out of range", ButtonWith("    Font.Height = -2147483648\n"), 3, "out of range"},
         ReadFault{"position off the screen", ButtonWith("    Left = 40000\n"), 3, "outside the screen's range"},
         ReadFault{"client area too large", "object Form1: TForm1\n  ClientWidth = 2147483647\nend\n", 2,
                   "larger than a window can be"},
