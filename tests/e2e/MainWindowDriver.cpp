@@ -67,10 +67,6 @@ void MainWindowDriver::Tap(KeySym key, std::initializer_list<KeySym> held)
 void MainWindowDriver::ClickAt(int clientX, int clientY)
 {
     desktop_.Mouse().ClickAt(program_.MainWindow(), clientX, clientY);
-    // openbox holds a click on a window until it has seen it (to focus and raise),
-    // while keys pass on at once: without this wait, keys typed next would reach
-    // the program before the click does.
-    SyncWithWindowManager(desktop_.X());
 }
 
 void MainWindowDriver::ClickButton1()

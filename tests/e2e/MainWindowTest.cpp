@@ -328,8 +328,7 @@ INSTANTIATE_TEST_SUITE_P(
                             Rect frame = OuterRect(d.X(), w);
                             int cornerX = frame.x + frame.width - 1;
                             int cornerY = frame.y + frame.height - 1;
-                            d.Mouse().DragOnScreen(cornerX, cornerY, cornerX + 200, cornerY + 150, Button1,
-                                                   [&] { SyncWithWindowManager(d.X()); });
+                            d.Mouse().DragOnScreen(cornerX, cornerY, cornerX + 200, cornerY + 150);
                         }},
         SizeRequestCase{"AltRightDrag",
                         [](Desktop& d, Window w) {
@@ -337,8 +336,7 @@ INSTANTIATE_TEST_SUITE_P(
                             int fromX = client.x + client.width - 10;
                             int fromY = client.y + client.height - 10;
                             d.Keys().Hold(XK_Alt_L, [&] {
-                                d.Mouse().DragOnScreen(fromX, fromY, fromX + 200, fromY + 150, Button3,
-                                                       [&] { SyncWithWindowManager(d.X()); });
+                                d.Mouse().DragOnScreen(fromX, fromY, fromX + 200, fromY + 150, Button3);
                             });
                         }}),
     CaseName<SizeRequestCase>);

@@ -2,6 +2,8 @@
 // the window manager, which needs the connection to be waited for.
 #include "tests/e2e/harness/Desktop.h"
 
+#include "tests/e2e/harness/WindowManagerRequests.h"
+
 namespace e2e {
 
 Desktop::Desktop(bool withWindowManager)
@@ -9,6 +11,7 @@ Desktop::Desktop(bool withWindowManager)
 {
     if (withWindowManager) {
         windowManager_ = std::make_unique<WindowManager>(x_, display_.Name());
+        pointer_.SetSettle([this] { SyncWithWindowManager(x_); });
     }
 }
 

@@ -20,26 +20,30 @@ void Pointer::ClickAt(Window window, int clientX, int clientY, unsigned int butt
     XTestFakeMotionEvent(x_.Dpy(), DefaultScreen(x_.Dpy()), screenX, screenY, CurrentTime);
     XTestFakeButtonEvent(x_.Dpy(), button, True, CurrentTime);
     XTestFakeButtonEvent(x_.Dpy(), button, False, CurrentTime);
-    XFlush(x_.Dpy());
+    Settle();
 }
 
-void Pointer::DragOnScreen(int fromX, int fromY, int toX, int toY, unsigned int button,
-                           const std::function<void()>& settle)
+void Pointer::DragOnScreen(int fromX, int fromY, int toX, int toY, unsigned int button)
 {
     int screen = DefaultScreen(x_.Dpy());
     XTestFakeMotionEvent(x_.Dpy(), screen, fromX, fromY, CurrentTime);
     XTestFakeButtonEvent(x_.Dpy(), button, True, CurrentTime);
-    XFlush(x_.Dpy());
-    settle();
+    Settle();
     for (int step = 1; step <= kDragSteps; ++step) {
         XTestFakeMotionEvent(x_.Dpy(), screen, fromX + (toX - fromX) * step / kDragSteps,
                              fromY + (toY - fromY) * step / kDragSteps, CurrentTime);
-        XFlush(x_.Dpy());
-        settle();
+        Settle();
     }
     XTestFakeButtonEvent(x_.Dpy(), button, False, CurrentTime);
+    Settle();
+}
+
+void Pointer::Settle()
+{
     XFlush(x_.Dpy());
-    settle();
+    if (settle_) {
+        settle_();
+    }
 }
 
 }  // namespace e2e

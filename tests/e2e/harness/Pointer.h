@@ -12,15 +12,22 @@ class Pointer {
 public:
     explicit Pointer(XClient& x) : x_(x) {}
 
+    // Every click and every step of a drag is followed by this wait, when set.
+    // A window manager holds each button press on a window until it has seen it
+    // (to focus and raise), while keys pass on at once; without the wait, keys
+    // typed next would reach the program before the click, and a drag would be
+    // over before the window manager took it up.
+    void SetSettle(std::function<void()> settle) { settle_ = std::move(settle); }
+
     void ClickAt(Window window, int clientX, int clientY, unsigned int button = Button1);
-    // Presses at one point of the screen, moves to another in steps, releases
-    // there; between the steps the settle action waits for whoever follows the
-    // drag (a window manager takes it up only as it reads each event).
-    void DragOnScreen(int fromX, int fromY, int toX, int toY, unsigned int button,
-                      const std::function<void()>& settle);
+    // Presses at one point of the screen, moves to another in steps, releases there.
+    void DragOnScreen(int fromX, int fromY, int toX, int toY, unsigned int button = Button1);
 
 private:
+    void Settle();
+
     XClient& x_;
+    std::function<void()> settle_;
 };
 
 }  // namespace e2e
