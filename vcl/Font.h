@@ -17,7 +17,8 @@ class TFont {
 public:
     const std::string& Name() const { return name_; }
     void SetName(std::string name);
-    // Negative: the character height in pixels; positive: the cell height.
+    // Negative: the character height in pixels; positive: the cell height. At most
+    // 32767 either way (SetHeight throws Exception beyond).
     int Height() const { return height_; }
     void SetHeight(int height);
     TColor Color() const { return color_; }
