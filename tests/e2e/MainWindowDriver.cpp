@@ -49,10 +49,6 @@ MainWindowDriver::MainWindowDriver(Desktop& desktop, ProgramUnderTest& program)
     desktop_.Keys().SetReuseBarrier([this] { SyncWithProgram(); });
 }
 
-MainWindowDriver::~MainWindowDriver()
-{
-    desktop_.Keys().SetReuseBarrier({});
-}
 
 void MainWindowDriver::Type(std::string_view utf8)
 {

@@ -24,9 +24,9 @@ inline constexpr int kCellCount = 13;
 
 class MainWindowDriver {
 public:
-    // Lets the keyboard wait for the program before it reuses a keycode.
+    // Lets the keyboard wait for the program before it reuses a keycode; the
+    // desktop is not to type on after the driver has gone.
     MainWindowDriver(Desktop& desktop, ProgramUnderTest& program);
-    ~MainWindowDriver();
     MainWindowDriver(const MainWindowDriver&) = delete;
     MainWindowDriver& operator=(const MainWindowDriver&) = delete;
 

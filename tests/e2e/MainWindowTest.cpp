@@ -36,6 +36,12 @@ protected:
         }
     }
 
+    void TearDown() override
+    {
+        ui_.reset();
+        ProgramFixture::TearDown();
+    }
+
     MainWindowDriver& Ui() { return *ui_; }
     Window Main() { return Program().MainWindow(); }
     XClient& X() { return Screen().X(); }
