@@ -174,10 +174,9 @@ private:
         TypeCharacter(OneOf(codeCharacters));
     }
 
-    // Each needs a spare keycode of the server (it has under twenty), so a few typed
-    // ones stand for the range: the marks that cells refuse, letters, sound marks.
-    // Pasted texts carry the whole range.
-    void TypeKatakana() { TypeCharacter(OneOf(std::u32string_view(U"｡｢･ｦｧｰｱｶｿﾊﾝﾞﾟ"))); }
+    // The whole range, marks that cells refuse among them; beyond the server's
+    // spare keycodes the keyboard reuses one after waiting for the program.
+    void TypeKatakana() { TypeCharacter(InRange(kFirstHalfWidthKatakana, kLastHalfWidthKatakana)); }
 
     void TapNamedKey()
     {
@@ -247,6 +246,13 @@ protected:
         if (!HasFatalFailure()) {
             ui_.emplace(Screen(), Program());
         }
+    }
+
+    // The driver goes first: it gives back what it set up on the desktop.
+    void TearDown() override
+    {
+        ui_.reset();
+        ProgramFixture::TearDown();
     }
 
     MainWindowDriver& Ui() { return *ui_; }
