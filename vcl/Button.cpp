@@ -31,14 +31,14 @@ private:
     {
         auto* peer = dynamic_cast<TButtonWidget*>(widget);
         if (peer->Control != nullptr) {
-            static_cast<TButton*>(peer->Control)->Click();
+            peer->Control->Click();
         }
     }
 };
 
 void SetOnClick(TComponent& target, const DfmValue& value, TFormReader& reader)
 {
-    static_cast<TButton&>(target).OnClick = reader.Method(value);
+    static_cast<TControl&>(target).OnClick = reader.Method(value);
 }
 
 const TPropertyInfo buttonProperties[] = {
@@ -53,14 +53,6 @@ const TPropertyTable TButton::Properties{&TWinControl::Properties, buttonPropert
 TButton::TButton(TComponent* owner) : TWinControl(owner)
 {
     SetBounds(0, 0, 75, 25);
-}
-
-void TButton::Click()
-{
-    if (OnClick) {
-        const TNotifyEvent handler = OnClick;   // survives the button, should the handler free it
-        Dispatch([&] { handler(this); });
-    }
 }
 
 std::unique_ptr<TControlPeer> TButton::CreatePeer()

@@ -8,10 +8,6 @@ class TButton : public TWinControl {
 public:
     explicit TButton(TComponent* owner);
 
-    TNotifyEvent OnClick;
-    // What a press of the button does: runs OnClick, which may destroy the button.
-    virtual void Click();
-
     static const TPropertyTable Properties;
     const TPropertyTable& PublishedProperties() const override { return Properties; }
 

@@ -295,6 +295,14 @@ void TControl::UpdatePeerCaption()
     WidgetOf(peer_.get())->copy_label(LiteralLabel(ToDisplayText(caption_)).c_str());
 }
 
+void TControl::Click()
+{
+    if (OnClick) {
+        const TNotifyEvent handler = OnClick;   // survives the control, should the handler free it
+        Dispatch([&] { handler(this); });
+    }
+}
+
 bool TControl::Dispatch(const std::function<void()>& event)
 {
     const std::weak_ptr<char> alive = alive_;

@@ -82,6 +82,10 @@ public:
 
     void Loaded() override;
 
+    TNotifyEvent OnClick;
+    // What a click on the control does: runs OnClick, which may destroy the control.
+    virtual void Click();
+
     static const TPropertyTable Properties;
     virtual const TPropertyTable& PublishedProperties() const { return Properties; }
 
