@@ -1,8 +1,9 @@
 // TControl: a component with a place on its parent, a size, a font and a colour,
-// shown by a toolkit widget (its peer). The peer is made only when the form's
-// window is created; until then, and always as the reference, the properties
-// live here and are pushed to the peer.
+// shown by a toolkit widget (its peer) that gets the properties pushed to it.
 #pragma once
+
+// The peer is made only when the form's window is; until then, and always as
+// the reference, the properties live in the control.
 
 #include "vcl/Colors.h"
 #include "vcl/Component.h"

@@ -1,6 +1,5 @@
 // TFont: a control's font as the class library describes it (name, height in
-// pixels, colour, character set, style). Turning it into a toolkit font is the
-// control's job, not this class's.
+// pixels, colour, character set, style); the control turns it into a toolkit font.
 #pragma once
 
 #include "vcl/Colors.h"

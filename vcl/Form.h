@@ -1,7 +1,9 @@
-// TForm: a top-level window. A derived form builds itself and its controls from
-// its form resource; the published fields and handlers that the resource names
-// are listed in the TFormClass it hands to TForm (C++ cannot look them up by name).
+// TForm: a top-level window; a derived form builds itself and its controls from
+// its form resource.
 #pragma once
+
+// The published fields and handlers that the resource names are listed in the
+// TFormClass that a derived form hands to TForm: C++ cannot look them up by name.
 
 #include "vcl/WinControl.h"
 

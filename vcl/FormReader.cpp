@@ -1,6 +1,5 @@
-// Building a form from its parsed resource: the class registry creates the
-// objects, each class's property table sets their properties, the form's
-// published tables give the fields and handlers; then the loading phase.
+// Building a form from its parsed resource: the registry creates the objects, the
+// property tables set them, the form's published tables bind fields and handlers.
 #include "vcl/FormReader.h"
 
 #include "vcl/ClassRegistry.h"

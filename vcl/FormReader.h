@@ -1,7 +1,8 @@
 // The streaming of a form: a parsed form resource (a DfmObject tree) becomes the
-// form's components, their properties, its published fields and handlers. Any
-// fault raises EReadError naming the resource and the line.
+// form's components, their properties, its published fields and handlers.
 #pragma once
+
+// Any fault raises EReadError naming the resource and the line.
 
 #include "vcl/Control.h"
 #include "vcl/DfmTree.h"

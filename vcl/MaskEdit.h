@@ -1,7 +1,8 @@
 // TMaskEdit: a one-line field whose edit mask fixes its length, its separators
-// and what each position takes. The editing rules are MaskEditModel's; this
-// class gives them a widget. It is a TWinControl of its own, not a TEdit.
+// and what each position takes; MaskEditModel's editing rules given a widget.
 #pragma once
+
+// A TWinControl of its own, not a TEdit: nothing of TEdit's field would be used.
 
 #include "vcl/MaskEditModel.h"
 #include "vcl/WinControl.h"

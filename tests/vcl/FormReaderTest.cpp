@@ -1,7 +1,5 @@
-// Tests of the streaming of forms: the program's own form resource read as the
-// program reads it, the loading phase (parent fonts, DPI scale, AutoSize), and
-// every kind of fault with the line it names. No display is needed: widgets are
-// only made when a form's window is.
+// Tests of the streaming of forms, with no display: the program's own resource,
+// the loading phase (parent fonts, DPI scale, AutoSize), every fault with its line.
 #include "vcl/Button.h"
 #include "vcl/Edit.h"
 #include "vcl/Form.h"
