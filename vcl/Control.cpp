@@ -2,6 +2,7 @@
 // the guarded dispatch of toolkit events.
 #include "vcl/Control.h"
 
+#include "vcl/Application.h"
 #include "vcl/DisplayText.h"
 #include "vcl/PropertyValues.h"
 #include "vcl/Screen.h"
@@ -307,7 +308,9 @@ bool TControl::Dispatch(const std::function<void()>& event)
 {
     const std::weak_ptr<char> alive = alive_;
     const TDispatchScope scope;
-    event();
+    // The nearest guard: a failure of the handler ends here, before it could
+    // unwind through the toolkit's own code that called us.
+    Application->Guarded(event);
     return !alive.expired();
 }
 
