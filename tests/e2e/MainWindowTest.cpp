@@ -4,8 +4,7 @@
 // GoogleTest first: the X headers' macros None and Bool would break its names.
 #include <gtest/gtest.h>
 
-#include "tests/e2e/MainWindowDriver.h"
-#include "tests/e2e/harness/ProgramFixture.h"
+#include "tests/e2e/MainWindowFixture.h"
 #include "tests/e2e/harness/WindowManagerRequests.h"
 #include "tests/e2e/harness/WindowProperties.h"
 #include "tests/e2e/harness/WindowTree.h"
@@ -26,23 +25,8 @@ const std::string kMissingCharacterMessage = "どこか一文字不足";
 // Half the slack between a frame's centre and its client area's, and then some.
 constexpr int kCentringTolerance = 24;
 
-class MainWindowTest : public ProgramFixture {
+class MainWindowTest : public MainWindowFixture {
 protected:
-    void SetUp() override
-    {
-        ProgramFixture::SetUp();
-        if (!HasFatalFailure()) {
-            ui_.emplace(Screen(), Program());
-        }
-    }
-
-    void TearDown() override
-    {
-        ui_.reset();
-        ProgramFixture::TearDown();
-    }
-
-    MainWindowDriver& Ui() { return *ui_; }
     Window Main() { return Program().MainWindow(); }
     XClient& X() { return Screen().X(); }
 
@@ -55,9 +39,6 @@ protected:
         Ui().Tap(XK_Tab);
         ASSERT_EQ(Ui().ReadOutput(), expectedOutput);
     }
-
-private:
-    std::optional<MainWindowDriver> ui_;
 };
 
 template <typename Case>
