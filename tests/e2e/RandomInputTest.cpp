@@ -16,9 +16,11 @@
 #include <cstdlib>
 #include <functional>
 #include <iostream>
+#include <memory>
 #include <optional>
 #include <random>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace e2e {
@@ -238,6 +240,47 @@ const std::vector<RandomUser::Action> RandomUser::kActions = {
     {2, &RandomUser::Cut},           {3, &RandomUser::Paste},              {11, &RandomUser::Click},
 };
 
+struct BoxSize {
+    int width = 0;
+    int height = 0;
+    bool operator==(const BoxSize&) const = default;
+    friend std::ostream& operator<<(std::ostream& out, const BoxSize& size)
+    {
+        return out << size.width << "x" << size.height;
+    }
+};
+
+// Every top-level window that the program creates, recorded as the X server
+// announces it, so that a box which random keys close again before the next
+// check still leaves its size behind. The program's windows are those with IDs
+// in its main window's range: the server gives each client one, the low 21 bits
+// of an ID under Xvfb's default limit of 256 clients.
+class BoxCensus {
+public:
+    BoxCensus(XClient& x, Window mainWindow) : created_(std::make_shared<std::vector<BoxSize>>())
+    {
+        XWindowAttributes attributes{};
+        XGetWindowAttributes(x.Dpy(), x.Root(), &attributes);
+        XSelectInput(x.Dpy(), x.Root(), attributes.your_event_mask | SubstructureNotifyMask);
+        x.AddListener([created = created_, root = x.Root(), mainWindow](const XEvent& event) {
+            const XCreateWindowEvent& window = event.xcreatewindow;
+            if (event.type == CreateNotify && window.parent == root && !window.override_redirect &&
+                SameClient(window.window, mainWindow)) {
+                created->push_back({window.width, window.height});
+            }
+        });
+    }
+
+    static bool SameClient(Window a, Window b) { return (a >> kClientIdBits) == (b >> kClientIdBits); }
+
+    // The boxes created since the last call.
+    std::vector<BoxSize> TakeNew() { return std::exchange(*created_, {}); }
+
+private:
+    static constexpr int kClientIdBits = 21;
+    std::shared_ptr<std::vector<BoxSize>> created_;
+};
+
 class RandomInputTest : public ProgramFixture {
 protected:
     void SetUp() override
@@ -245,6 +288,9 @@ protected:
         ProgramFixture::SetUp();
         if (!HasFatalFailure()) {
             ui_.emplace(Screen(), Program());
+            census_.emplace(X(), Program().MainWindow());
+            ASSERT_FALSE(BoxCensus::SameClient(X().OwnWindow(), Program().MainWindow()))
+                << "the harness's and the program's window IDs share a range: the census cannot tell them apart";
         }
     }
 
@@ -258,7 +304,24 @@ protected:
     MainWindowDriver& Ui() { return *ui_; }
     XClient& X() { return Screen().X(); }
 
-    // Waits for the program to catch up, then closes every message box that shows.
+    // The message dialog from a field whose first cell holds one character, checked
+    // and closed: the size that every box of the run must have.
+    void LearnMessageDialogSize()
+    {
+        Ui().Type("4:");
+        Ui().ClickButton1();
+        Window dialog = Ui().WaitForMessageDialog();
+        ASSERT_EQ(TextProperty(X(), dialog, "_NET_WM_NAME"), kApplicationTitle);
+        ASSERT_EQ(Ui().Copy(), kMissingCharacterMessage);
+        Rect client = ClientRect(X(), dialog);
+        dialogSize_ = {client.width, client.height};
+        Ui().Tap(XK_Escape);
+        Ui().WaitUntilDialogClosed(dialog);
+        ASSERT_EQ(census_->TakeNew(), std::vector<BoxSize>{dialogSize_}) << "the census missed the message dialog";
+    }
+
+    // Waits for the program to catch up, closes every message box that shows, and
+    // checks the size of every box created meanwhile, also of those closed already.
     void Settle(const std::string& when)
     {
         Ui().SyncWithProgram();
@@ -268,6 +331,9 @@ protected:
             if (HasFatalFailure()) {
                 return;
             }
+        }
+        for (const BoxSize& size : census_->TakeNew()) {
+            ASSERT_EQ(size, dialogSize_) << "a box of another size than the message dialog (the error box?) " << when;
         }
     }
 
@@ -322,6 +388,8 @@ protected:
 
 private:
     std::optional<MainWindowDriver> ui_;
+    std::optional<BoxCensus> census_;
+    BoxSize dialogSize_;
 };
 
 TEST_F(RandomInputTest, ProgramSurvivesRandomKeysClicksAndPastes)
@@ -331,6 +399,7 @@ TEST_F(RandomInputTest, ProgramSurvivesRandomKeysClicksAndPastes)
     std::cout << "random input: seed " << seed << ", " << events << " events (HEX2ASCII_RANDOM_SEED replays)\n";
     RecordProperty("seed", std::to_string(seed));
 
+    ASSERT_NO_FATAL_FAILURE(LearnMessageDialogSize());
     RandomUser user(Screen(), Program(), seed);
     for (unsigned long sent = 1; sent <= events; ++sent) {
         user.ActOnce();
