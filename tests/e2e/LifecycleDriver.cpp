@@ -1,0 +1,273 @@
+// The lifecycle tests' helpers: each watches or starts the program only through
+// what a user, a window manager or a shell sees of it.
+#include "tests/e2e/LifecycleDriver.h"
+
+#include "tests/e2e/harness/ClientSync.h"
+#include "tests/e2e/harness/ScreenImage.h"
+#include "tests/e2e/harness/WindowProperties.h"
+
+#include <X11/keysym.h>
+
+#include <sys/socket.h>
+
+#include <algorithm>
+#include <fstream>
+#include <iterator>
+#include <sstream>
+#include <stdexcept>
+
+namespace e2e {
+namespace {
+
+// The stop icon's disc, as the error box draws it.
+constexpr std::uint8_t kStopRed[3] = {200, 0, 0};
+// A point of a message box's client area that holds no control.
+constexpr int kBoxMarginX = 2;
+constexpr int kBoxMarginY = 2;
+
+ChildOptions OnDesktop(const std::string& executable, const std::string& displayName)
+{
+    ChildOptions options;
+    options.argv = {executable};
+    options.environment = {{"DISPLAY", displayName}};
+    return options;
+}
+
+std::string FileNameOf(const std::string& path)
+{
+    return std::filesystem::path(path).filename().string();
+}
+
+// Single quotes keep every byte but the quote itself, which is closed, escaped and reopened.
+std::string ShellQuoted(const std::string& text)
+{
+    std::string quoted = "'";
+    for (char c : text) {
+        quoted += c == '\'' ? std::string("'\\''") : std::string(1, c);
+    }
+    return quoted + "'";
+}
+
+std::string ReadWholeFile(const std::filesystem::path& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+// Xlib's own handler exits at once; returning hands over to the connection's exit handler.
+int ReturnFromIOError(Display*)
+{
+    return 0;
+}
+
+void IgnoreLostConnection(Display*, void*)
+{
+}
+
+}  // namespace
+
+StartedProgram::StartedProgram(Desktop& desktop, const std::string& executable)
+    : desktop_(desktop),
+      wmClassName_(FileNameOf(executable)),
+      process_(OnDesktop(executable, desktop.DisplayName()))
+{
+}
+
+Window StartedProgram::WaitForOnlyWindow(const std::string& what)
+{
+    XClient& x = desktop_.X();
+    Window found = None;
+    x.WaitUntil(
+        [&] {
+            if (auto ended = process_.Poll()) {
+                throw std::runtime_error("the program ended before " + what + " showed, with " + ended->Describe());
+            }
+            std::vector<Window> shown = ProgramWindows(x, Pid(), wmClassName_);
+            std::erase_if(shown, [&](Window window) { return !IsShown(x, window); });
+            found = shown.size() == 1 ? shown.front() : None;
+            return found != None && HasFocus(x, found);
+        },
+        what + " to show as the program's only window and take the focus");
+    return found;
+}
+
+std::optional<ExitStatus> StartedProgram::WaitForExit(milliseconds timeout)
+{
+    return process_.WaitForExit(timeout);
+}
+
+MapRecorder::MapRecorder(XClient& x) : x_(x)
+{
+    XSelectInput(x_.Dpy(), x_.Root(), SubstructureNotifyMask);
+    XSync(x_.Dpy(), False);
+    x_.AddListener([this](const XEvent& event) {
+        if (event.type == ReparentNotify) {
+            Record(event.xreparent.window);
+        } else if (event.type == MapNotify && event.xmap.override_redirect) {
+            Record(event.xmap.window);  // never managed, so never reparented
+        }
+    });
+}
+
+void MapRecorder::Record(Window window)
+{
+    std::optional<long> pid = PidOf(x_, window);
+    if (pid) {
+        mapped_.push_back({window, *pid, TextProperty(x_, window, "_NET_WM_NAME").value_or("")});
+    }
+}
+
+std::vector<MapRecorder::Mapped> MapRecorder::MappedBy(pid_t pid)
+{
+    x_.Pump();
+    std::vector<Mapped> found;
+    for (const Mapped& mapped : mapped_) {
+        bool seen = std::any_of(found.begin(), found.end(), [&](const Mapped& m) { return m.window == mapped.window; });
+        if (mapped.pid == pid && !seen) {
+            found.push_back(mapped);
+        }
+    }
+    return found;
+}
+
+std::string CopyFromWindow(Desktop& desktop, Window window)
+{
+    Clipboard& clipboard = desktop.ClipboardSelection();
+    clipboard.Offer("");
+    desktop.Keys().Tap(XK_c, {XK_Control_L});
+    SyncWithClient(desktop.X(), window, kBoxMarginX, kBoxMarginY);
+    if (!clipboard.Taken()) {
+        return "";
+    }
+    try {
+        return clipboard.Read();
+    } catch (const TimeoutError&) {
+        throw;
+    } catch (const std::runtime_error&) {
+        return "";  // an empty copy: the window took CLIPBOARD but has no text to give
+    }
+}
+
+namespace {
+
+bool ShowsStopIconNow(XClient& x, Window window)
+{
+    RgbImage image = CaptureScreen(x, ClientRect(x, window));
+    for (std::size_t i = 0; i + 2 < image.pixels.size(); i += 3) {
+        if (std::equal(std::begin(kStopRed), std::end(kStopRed), image.pixels.begin() + static_cast<long>(i))) {
+            return true;
+        }
+    }
+    return false;
+}
+
+}  // namespace
+
+bool ShowsStopIcon(XClient& x, Window window)
+{
+    try {
+        x.WaitUntil([&] { return ShowsStopIconNow(x, window); }, "the stop icon to be drawn");
+        return true;
+    } catch (const TimeoutError&) {
+        return false;
+    }
+}
+
+IconPictureProperty NetWmIcon(XClient& x, Window window)
+{
+    std::vector<long> items = LongsProperty(x, window, "_NET_WM_ICON");
+    IconPictureProperty icon;
+    if (items.size() < 2) {
+        return icon;
+    }
+    icon.width = items[0];
+    icon.height = items[1];
+    std::size_t pixels = std::min(items.size() - 2, static_cast<std::size_t>(std::max(0L, icon.width * icon.height)));
+    for (std::size_t i = 0; i < pixels; ++i) {
+        icon.argb.push_back(static_cast<std::uint32_t>(items[2 + i]));
+    }
+    icon.extraItems = items.size() - 2 - pixels;
+    return icon;
+}
+
+pid_t ServerPid(XClient& x)
+{
+    ucred peer{};
+    socklen_t length = sizeof peer;
+    if (getsockopt(ConnectionNumber(x.Dpy()), SOL_SOCKET, SO_PEERCRED, &peer, &length) != 0 || peer.pid <= 0) {
+        throw std::runtime_error("the X connection does not tell the server's process");
+    }
+    return peer.pid;
+}
+
+void SurviveLostServer(XClient& x)
+{
+    // Other connections keep Xlib's exit: they have no exit handler of their own.
+    XSetIOErrorHandler(ReturnFromIOError);
+    XSetIOErrorExitHandler(x.Dpy(), IgnoreLostConnection, nullptr);
+}
+
+TemporaryDirectory::TemporaryDirectory()
+{
+    std::string pattern = (std::filesystem::temp_directory_path() / "hex2ascii-e2e-XXXXXX").string();
+    if (mkdtemp(pattern.data()) == nullptr) {
+        throw std::runtime_error("cannot create a temporary directory from " + pattern);
+    }
+    path_ = pattern;
+}
+
+TemporaryDirectory::~TemporaryDirectory()
+{
+    std::error_code ignored;
+    std::filesystem::remove_all(path_, ignored);
+}
+
+std::string TemporaryDirectory::CopyAs(const std::string& executable, const std::string& fileName) const
+{
+    std::filesystem::path copy = path_ / fileName;
+    std::filesystem::copy_file(executable, copy);
+    return copy.string();
+}
+
+std::string TemporaryDirectory::ScriptRunning(const std::string& executable,
+                                              const std::vector<std::string>& arguments) const
+{
+    std::ostringstream script;
+    script << "#!/bin/sh\nexec " << ShellQuoted(executable);
+    for (const std::string& argument : arguments) {
+        script << ' ' << ShellQuoted(argument);
+    }
+    script << '\n';
+    std::filesystem::path path = path_ / FileNameOf(executable);
+    std::ofstream(path) << script.str();
+    std::filesystem::permissions(path, std::filesystem::perms::owner_all);
+    return path.string();
+}
+
+PlainRun RunWithoutDesktop(const std::vector<std::string>& argv, const std::map<std::string, std::string>& environment)
+{
+    TemporaryDirectory directory;
+    std::string errorFile = (directory.Path() / "stderr").string();
+    ChildOptions options;
+    options.argv = {"/bin/sh", "-c", "f=$1; shift; exec \"$@\" 2>\"$f\"", "sh", errorFile, "env"};
+    // env takes its removals before its settings.
+    for (const auto& [name, value] : environment) {
+        if (value.empty()) {
+            options.argv.insert(options.argv.end(), {"-u", name});
+        }
+    }
+    for (const auto& [name, value] : environment) {
+        if (!value.empty()) {
+            options.argv.push_back(name + "=" + value);
+        }
+    }
+    options.argv.insert(options.argv.end(), argv.begin(), argv.end());
+    ChildProcess process(options);
+    std::optional<ExitStatus> status = process.WaitForExit(kDefaultTimeout);
+    if (!status) {
+        throw TimeoutError("the program to end without a desktop", kDefaultTimeout);
+    }
+    return {*status, ReadWholeFile(errorFile)};
+}
+
+}  // namespace e2e

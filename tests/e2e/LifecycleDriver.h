@@ -1,0 +1,108 @@
+// What the lifecycle tests need beside the main window's driver: a program that
+// may never show a main window, a record of every window a desktop maps, the
+// error box's look, the application icon, renamed copies of an executable, and
+// runs with no desktop at all.
+#pragma once
+
+#include "tests/e2e/harness/ChildProcess.h"
+#include "tests/e2e/harness/Desktop.h"
+#include "tests/e2e/harness/WindowTree.h"
+
+#include <cstdint>
+#include <filesystem>
+#include <map>
+#include <string>
+#include <vector>
+
+namespace e2e {
+
+// A program started on a desktop and not waited for: it may fail before any
+// main window shows. Stopped by PID when the object goes away.
+class StartedProgram {
+public:
+    StartedProgram(Desktop& desktop, const std::string& executable);
+
+    pid_t Pid() const { return process_.Pid(); }
+    // Waits until the program shows exactly one window and that window has the focus.
+    Window WaitForOnlyWindow(const std::string& what);
+    std::optional<ExitStatus> WaitForExit(milliseconds timeout = kDefaultTimeout);
+
+private:
+    Desktop& desktop_;
+    std::string wmClassName_;
+    ChildProcess process_;
+};
+
+// Every client window that gets mapped on the desktop from now on, with the
+// _NET_WM_PID and _NET_WM_NAME it had then. The window manager reparents each
+// client window it maps, which the root window reports; so nothing mapped in
+// between two looks is missed.
+class MapRecorder {
+public:
+    explicit MapRecorder(XClient& x);
+
+    struct Mapped {
+        Window window = None;
+        long pid = 0;
+        std::string name;
+    };
+    // The windows of one process mapped so far, each once, in order.
+    std::vector<Mapped> MappedBy(pid_t pid);
+
+private:
+    void Record(Window window);
+
+    XClient& x_;
+    std::vector<Mapped> mapped_;
+};
+
+// Ctrl+C in the focused window; the text it put on CLIPBOARD, empty if it put
+// nothing there by the time the window has answered a probe sent after the keys.
+std::string CopyFromWindow(Desktop& desktop, Window window);
+
+// Whether the window's client area shows the error box's stop icon, its red disc,
+// by the deadline: a window that has just shown may not have been drawn yet.
+bool ShowsStopIcon(XClient& x, Window window);
+
+struct IconPictureProperty {
+    long width = 0;
+    long height = 0;
+    std::vector<std::uint32_t> argb;  // what follows the first picture's size
+    std::size_t extraItems = 0;       // items beyond the first picture
+};
+IconPictureProperty NetWmIcon(XClient& x, Window window);
+
+// The X server's process, as its end of the harness's connection tells it.
+pid_t ServerPid(XClient& x);
+// Lets the harness's connection outlive its server: Xlib would otherwise end the
+// test process as soon as the connection breaks.
+void SurviveLostServer(XClient& x);
+
+// A directory of its own, removed with everything in it when the object goes away.
+class TemporaryDirectory {
+public:
+    TemporaryDirectory();
+    ~TemporaryDirectory();
+    TemporaryDirectory(const TemporaryDirectory&) = delete;
+    TemporaryDirectory& operator=(const TemporaryDirectory&) = delete;
+
+    const std::filesystem::path& Path() const { return path_; }
+    // A copy of an executable under another file name, in this directory.
+    std::string CopyAs(const std::string& executable, const std::string& fileName) const;
+    // A script that runs the executable with these arguments in its own process
+    // (exec: the PID stays the script's).
+    std::string ScriptRunning(const std::string& executable, const std::vector<std::string>& arguments) const;
+
+private:
+    std::filesystem::path path_;
+};
+
+struct PlainRun {
+    ExitStatus status;
+    std::string standardError;
+};
+// Runs a command as a plain child with no desktop, with these changes to the
+// environment (an empty value removes the variable), and reads its standard error.
+PlainRun RunWithoutDesktop(const std::vector<std::string>& argv, const std::map<std::string, std::string>& environment);
+
+}  // namespace e2e

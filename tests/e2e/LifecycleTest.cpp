@@ -1,0 +1,368 @@
+// End-to-end tests of the program's life around its window: how it ends, how it
+// shows failures at start-up and in a click, its title and icon, several copies
+// and the command line, each on an Xvfb and openbox of its own.
+
+// GoogleTest first: the X headers' macros None and Bool would break its names.
+#include <gtest/gtest.h>
+
+#include "tests/e2e/LifecycleDriver.h"
+#include "tests/e2e/MainWindowDriver.h"
+#include "tests/e2e/harness/WindowManagerRequests.h"
+#include "tests/e2e/harness/WindowProperties.h"
+
+#include <algorithm>
+#include <csignal>
+#include <cstdlib>
+#include <memory>
+#include <optional>
+#include <ostream>
+#include <string>
+#include <vector>
+
+namespace e2e {
+namespace {
+
+const std::string kInstalledTitle = "hex2ascii";
+const std::string kOutOfMemoryMessage = "メモリが不足しています";
+const std::string kInjectedFailureMessage = "injected failure in Button1Click";
+constexpr int kIconSide = 32;
+// Nothing listens there: Xvfb picks the lowest free display numbers.
+const std::string kDisplayWithoutServer = ":59999";
+
+// The test-only variants, built beside the installed program.
+const std::string kBadForm = HEX2ASCII_BAD_FORM_EXE;
+const std::string kThrows = HEX2ASCII_THROWS_EXE;
+const std::string kAborts = HEX2ASCII_ABORTS_EXE;
+const std::string kOutOfMemory = HEX2ASCII_OUT_OF_MEMORY_EXE;
+const std::string kStartThrows = HEX2ASCII_START_THROWS_EXE;
+
+std::string InstalledProgram()
+{
+    const char* executable = std::getenv("HEX2ASCII_EXE");
+    return executable != nullptr ? executable : "";
+}
+
+void ExpectExitCodeZero(const std::optional<ExitStatus>& status)
+{
+    ASSERT_TRUE(status.has_value()) << "the program still runs";
+    EXPECT_TRUE(status->exited) << status->Describe();
+    EXPECT_EQ(status->code, 0) << status->Describe();
+}
+
+// A fresh desktop for every test; the programs and drivers that a test starts
+// on it go before it.
+class LifecycleTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_FALSE(InstalledProgram().empty()) << "HEX2ASCII_EXE must name the installed program to test";
+        desktop_ = std::make_unique<Desktop>();
+    }
+
+    void TearDown() override
+    {
+        drivers_.clear();
+        programs_.clear();
+        started_.clear();
+        desktop_.reset();
+    }
+
+    Desktop& Screen() { return *desktop_; }
+    XClient& X() { return desktop_->X(); }
+
+    // Starts the program and waits for its main window.
+    ProgramUnderTest& Start(const std::string& executable)
+    {
+        programs_.push_back(std::make_unique<ProgramUnderTest>(*desktop_, executable));
+        return *programs_.back();
+    }
+    // Starts the program and a driver for its main window.
+    MainWindowDriver& StartDriven(const std::string& executable)
+    {
+        ProgramUnderTest& program = Start(executable);
+        drivers_.push_back(std::make_unique<MainWindowDriver>(*desktop_, program));
+        return *drivers_.back();
+    }
+    // Starts the program without waiting for any window.
+    StartedProgram& StartBare(const std::string& executable)
+    {
+        started_.push_back(std::make_unique<StartedProgram>(*desktop_, executable));
+        return *started_.back();
+    }
+    ProgramUnderTest& Program(std::size_t index = 0) { return *programs_.at(index); }
+
+    // Closes a box with Enter, its OK button's key, and waits until it has gone.
+    void PressOk(ProgramUnderTest& program, Window box)
+    {
+        Screen().Keys().Tap(XK_Return);
+        program.WaitUntilClosed(box, "the box");
+    }
+
+    void ExpectApplicationIcon(Window window, const std::string& what)
+    {
+        IconPictureProperty icon = NetWmIcon(X(), window);
+        EXPECT_EQ(icon.width, kIconSide) << what;
+        EXPECT_EQ(icon.height, kIconSide) << what;
+        ASSERT_EQ(icon.argb.size(), static_cast<std::size_t>(kIconSide * kIconSide)) << what;
+        EXPECT_EQ(icon.extraItems, 0u) << what << ": one picture only";
+        auto alpha = [](std::uint32_t argb) { return argb >> 24; };
+        EXPECT_TRUE(std::any_of(icon.argb.begin(), icon.argb.end(), [&](auto p) { return alpha(p) == 0; })) << what;
+        EXPECT_TRUE(std::any_of(icon.argb.begin(), icon.argb.end(), [&](auto p) { return alpha(p) == 0xff; })) << what;
+    }
+
+private:
+    std::unique_ptr<Desktop> desktop_;
+    std::vector<std::unique_ptr<ProgramUnderTest>> programs_;
+    std::vector<std::unique_ptr<StartedProgram>> started_;
+    std::vector<std::unique_ptr<MainWindowDriver>> drivers_;
+};
+
+template <typename Case>
+class LifecycleCaseTest : public LifecycleTest, public ::testing::WithParamInterface<Case> {
+};
+
+template <typename Case>
+std::string CaseName(const ::testing::TestParamInfo<Case>& info)
+{
+    return info.param.name;
+}
+
+struct SignalCase {
+    std::string name;
+    int signal;
+    friend void PrintTo(const SignalCase& c, std::ostream* out) { *out << c.name; }
+};
+
+using SignalTest = LifecycleCaseTest<SignalCase>;
+
+TEST_P(SignalTest, EndsTheLoopWithExitCodeZero)
+{
+    ProgramUnderTest& program = Start(InstalledProgram());
+    ASSERT_EQ(kill(program.Pid(), GetParam().signal), 0);
+    ExpectExitCodeZero(program.WaitForExit());
+}
+
+INSTANTIATE_TEST_SUITE_P(Signals, SignalTest,
+                         ::testing::Values(SignalCase{"Terminate", SIGTERM}, SignalCase{"HangUp", SIGHUP},
+                                           SignalCase{"Interrupt", SIGINT}),
+                         CaseName<SignalCase>);
+
+TEST_F(LifecycleTest, LostXServerEndsTheProgramWithExitCodeZero)
+{
+    ProgramUnderTest& program = Start(InstalledProgram());
+    SurviveLostServer(X());
+    ASSERT_EQ(kill(ServerPid(X()), SIGKILL), 0);
+    ExpectExitCodeZero(program.WaitForExit());
+}
+
+struct NoDisplayCase {
+    std::string name;
+    std::string display;  // empty: DISPLAY is not set at all
+    std::string message;
+    friend void PrintTo(const NoDisplayCase& c, std::ostream* out) { *out << c.name; }
+};
+
+class NoDisplayTest : public ::testing::TestWithParam<NoDisplayCase> {
+};
+
+TEST_P(NoDisplayTest, SaysSoOnStandardErrorAndExitsWithZero)
+{
+    ASSERT_FALSE(InstalledProgram().empty()) << "HEX2ASCII_EXE must name the installed program to test";
+    PlainRun run = RunWithoutDesktop({InstalledProgram()}, {{"DISPLAY", GetParam().display}});
+    EXPECT_TRUE(run.status.exited) << run.status.Describe();
+    EXPECT_EQ(run.status.code, 0) << run.status.Describe();
+    EXPECT_EQ(run.standardError, kInstalledTitle + ": " + GetParam().message + "\n");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Displays, NoDisplayTest,
+    ::testing::Values(NoDisplayCase{"Unset", "", "Cannot open the display: DISPLAY is not set"},
+                      NoDisplayCase{"WithoutServer", kDisplayWithoutServer,
+                                    "Cannot open the display \"" + kDisplayWithoutServer + "\""}),
+    CaseName<NoDisplayCase>);
+
+struct StartupFailureCase {
+    std::string name;
+    std::string executable;
+    std::string title;
+    std::vector<std::string> textParts;  // each in the box's text; none: the text is empty
+    friend void PrintTo(const StartupFailureCase& c, std::ostream* out) { *out << c.name; }
+};
+
+using StartupFailureTest = LifecycleCaseTest<StartupFailureCase>;
+
+TEST_P(StartupFailureTest, ShowsTheErrorBoxInsteadOfTheMainWindowThenExitsWithZero)
+{
+    const StartupFailureCase& c = GetParam();
+    MapRecorder maps(X());
+    StartedProgram& program = StartBare(c.executable);
+    Window box = program.WaitForOnlyWindow("the error box");
+    EXPECT_EQ(TextProperty(X(), box, "_NET_WM_NAME"), c.title);
+    EXPECT_TRUE(ShowsStopIcon(X(), box));
+    std::string text = CopyFromWindow(Screen(), box);
+    if (c.textParts.empty()) {
+        EXPECT_EQ(text, "");
+    }
+    for (const std::string& part : c.textParts) {
+        EXPECT_NE(text.find(part), std::string::npos) << "\"" << part << "\" in \"" << text << "\"";
+    }
+
+    Screen().Keys().Tap(XK_Return);
+    ExpectExitCodeZero(program.WaitForExit());
+    std::vector<MapRecorder::Mapped> mapped = maps.MappedBy(program.Pid());
+    ASSERT_EQ(mapped.size(), 1u) << "the program mapped a window besides the error box";
+    EXPECT_EQ(mapped.front().window, box);
+}
+
+// The bad form's fifth line has the unknown property Colour.
+INSTANTIATE_TEST_SUITE_P(
+    Variants, StartupFailureTest,
+    ::testing::Values(StartupFailureCase{"UnknownPropertyInTheForm", kBadForm, "hex2ascii-bad-form", {"line 5", "Colour"}},
+                      StartupFailureCase{"NoException", kStartThrows, "hex2ascii-start-throws", {}}),
+    CaseName<StartupFailureCase>);
+
+struct ClickFailureCase {
+    std::string name;
+    std::string executable;
+    std::string title;
+    std::optional<std::string> message;  // none: nothing is shown
+    friend void PrintTo(const ClickFailureCase& c, std::ostream* out) { *out << c.name; }
+};
+
+using ClickFailureTest = LifecycleCaseTest<ClickFailureCase>;
+
+// The first click's conversion fails after Edit1 was cleared; the next converts.
+TEST_P(ClickFailureTest, IsShownOrDroppedAndTheNextClickConverts)
+{
+    const ClickFailureCase& c = GetParam();
+    MainWindowDriver& ui = StartDriven(c.executable);
+    ui.Type("41");
+    ui.ClickButton1();
+    if (c.message) {
+        Window box = Program().WaitForOtherWindow("the error box");
+        EXPECT_EQ(TextProperty(X(), box, "_NET_WM_NAME"), c.title);
+        EXPECT_EQ(TransientFor(X(), box), Program().MainWindow());
+        EXPECT_TRUE(ShowsStopIcon(X(), box));
+        EXPECT_EQ(CopyFromWindow(Screen(), box), *c.message);
+        PressOk(Program(), box);
+    } else {
+        EXPECT_FALSE(ui.OtherWindowShown());
+    }
+    ui.Tap(XK_Tab);
+    EXPECT_EQ(ui.ReadOutput(), "");
+    ui.ClickButton1();
+    ui.Tap(XK_Tab);
+    EXPECT_EQ(ui.ReadOutput(), "A");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Variants, ClickFailureTest,
+    ::testing::Values(ClickFailureCase{"Exception", kThrows, "hex2ascii-throws", kInjectedFailureMessage},
+                      ClickFailureCase{"Abort", kAborts, "hex2ascii-aborts", std::nullopt},
+                      ClickFailureCase{"OutOfMemory", kOutOfMemory, "hex2ascii-out-of-memory",
+                                       kOutOfMemoryMessage}),
+    CaseName<ClickFailureCase>);
+
+struct TitleCase {
+    std::string name;
+    std::string fileName;
+    std::string title;
+    friend void PrintTo(const TitleCase& c, std::ostream* out) { *out << c.name; }
+};
+
+using TitleTest = LifecycleCaseTest<TitleCase>;
+
+TEST_P(TitleTest, NamesTheTaskbarEntryAndTheMessageDialog)
+{
+    TemporaryDirectory directory;
+    MainWindowDriver& ui = StartDriven(directory.CopyAs(InstalledProgram(), GetParam().fileName));
+    EXPECT_EQ(TextProperty(X(), Program().MainWindow(), "_NET_WM_ICON_NAME"), GetParam().title);
+    ui.Type("4:");
+    ui.ClickButton1();
+    Window dialog = ui.WaitForMessageDialog();
+    EXPECT_EQ(TextProperty(X(), dialog, "_NET_WM_NAME"), GetParam().title);
+}
+
+TEST_P(TitleTest, NamesTheErrorBox)
+{
+    TemporaryDirectory directory;
+    MainWindowDriver& ui = StartDriven(directory.CopyAs(kThrows, GetParam().fileName));
+    ui.ClickButton1();
+    Window box = Program().WaitForOtherWindow("the error box");
+    EXPECT_EQ(TextProperty(X(), box, "_NET_WM_NAME"), GetParam().title);
+}
+
+INSTANTIATE_TEST_SUITE_P(FileNames, TitleTest,
+                         ::testing::Values(TitleCase{"UpperCase", "SAMPLE.EXE", "Sample"},
+                                           TitleCase{"TwoDots", "my.tool.exe", "my"},
+                                           TitleCase{"LowerCase", "abc.exe", "abc"},
+                                           TitleCase{"HalfWidthKatakana", "ﾍｷｻ.exe", "ﾍｷｻ"},
+                                           TitleCase{"Kanji", "変換ツール.exe", "変換ツール"}),
+                         CaseName<TitleCase>);
+
+TEST_F(LifecycleTest, TwoCopiesRunEachWithItsOwnWindow)
+{
+    ProgramUnderTest& first = Start(InstalledProgram());
+    MainWindowDriver& second = StartDriven(InstalledProgram());
+    ASSERT_NE(first.MainWindow(), Program(1).MainWindow());
+
+    SendDeleteWindow(X(), first.MainWindow());
+    ExpectExitCodeZero(first.WaitForExit());
+    Window remaining = Program(1).MainWindow();
+    RequestActivate(X(), remaining);
+    X().WaitUntil([&] { return HasFocus(X(), remaining); }, "the remaining main window to take the focus");
+    second.Type("41");
+    second.ClickButton1();
+    second.Tap(XK_Tab);
+    EXPECT_EQ(second.ReadOutput(), "A");
+}
+
+struct ArgumentsCase {
+    std::string name;
+    std::vector<std::string> arguments;
+    friend void PrintTo(const ArgumentsCase& c, std::ostream* out) { *out << c.name; }
+};
+
+using ArgumentsTest = LifecycleCaseTest<ArgumentsCase>;
+
+TEST_P(ArgumentsTest, HaveNoEffect)
+{
+    TemporaryDirectory directory;
+    MainWindowDriver& ui = StartDriven(directory.ScriptRunning(InstalledProgram(), GetParam().arguments));
+    Window mainWindow = Program().MainWindow();
+    Rect frame = OuterRect(X(), mainWindow);
+    Rect client = ClientRect(X(), mainWindow);
+    bool atDesignedPlace = (frame.x == kDesignedLeft && frame.y == kDesignedTop) ||
+                           (client.x == kDesignedLeft && client.y == kDesignedTop);
+    EXPECT_TRUE(atDesignedPlace) << Describe(client) << " in " << Describe(frame);
+    EXPECT_EQ(client.width, kClientWidth);
+    EXPECT_EQ(client.height, kClientHeight);
+    ui.Type("41");
+    ui.ClickButton1();
+    ui.Tap(XK_Tab);
+    EXPECT_EQ(ui.ReadOutput(), "A");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    CommandLines, ArgumentsTest,
+    ::testing::Values(ArgumentsCase{"ToolkitOptions",
+                                    {"-geometry", "10x10+0+0", "-display", ":99", "-iconic", "-bg", "red"}},
+                      ArgumentsCase{"Others", {"--help", "-x", "41", "no-such-file.txt", "ﾍｷｻ", ""}}),
+    CaseName<ArgumentsCase>);
+
+TEST_F(LifecycleTest, EveryWindowCarriesTheApplicationIcon)
+{
+    MainWindowDriver& ui = StartDriven(kThrows);
+    ExpectApplicationIcon(Program().MainWindow(), "the main window");
+    ui.Type("4:");
+    ui.ClickButton1();  // the first click's conversion fails
+    Window box = Program().WaitForOtherWindow("the error box");
+    ExpectApplicationIcon(box, "the error box");
+    PressOk(Program(), box);
+    ui.ClickButton1();
+    Window dialog = ui.WaitForMessageDialog();
+    ExpectApplicationIcon(dialog, "the message dialog");
+}
+
+}  // namespace
+}  // namespace e2e
