@@ -305,6 +305,7 @@ TEST_F(LifecycleTest, TwoCopiesRunEachWithItsOwnWindow)
     ProgramUnderTest& first = Start(InstalledProgram());
     MainWindowDriver& second = StartDriven(InstalledProgram());
     ASSERT_NE(first.MainWindow(), Program(1).MainWindow());
+    EXPECT_TRUE(IsShown(X(), first.MainWindow())) << "the first copy's window went when the second showed";
 
     SendDeleteWindow(X(), first.MainWindow());
     ExpectExitCodeZero(first.WaitForExit());
