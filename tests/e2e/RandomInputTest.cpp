@@ -1,6 +1,5 @@
-// Random keys, clicks and clipboard texts against the real program, from a fixed
-// seed that the test prints, with checks at intervals that the program still
-// answers, that its output field holds a valid result and that no error box showed.
+// Random keys, clicks and pastes against the real program from a printed seed,
+// checking at intervals that it answers, its output is valid and no error box showed.
 
 // GoogleTest first: the X headers' macros None and Bool would break its names.
 #include <gtest/gtest.h>

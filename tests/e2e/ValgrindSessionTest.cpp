@@ -1,10 +1,10 @@
 // One scripted session of the installed program under valgrind memcheck: start,
-// type, convert, the missing-character dialog, close. HEX2ASCII_EXE names the
-// wrapper that runs it under valgrind, whose exit code 99 means a memory error or leak.
-//
-// The program starts here rather than through ProgramUnderTest, whose wait for
-// the main window (the harness's ten seconds) is shorter than valgrind's start
-// on a loaded machine; the steps use the harness's keyboard, pointer and clipboard.
+// type, convert, the missing-character dialog, close.
+
+// HEX2ASCII_EXE names the wrapper that runs it under valgrind, whose exit code 99
+// means a memory error or leak. The program starts here rather than through
+// ProgramUnderTest, whose wait for the main window (the harness's ten seconds) is
+// shorter than valgrind's start on a loaded machine.
 
 // GoogleTest first: the X headers' macros None and Bool would break its names.
 #include <gtest/gtest.h>
