@@ -4,8 +4,7 @@
 // GoogleTest first: the X headers' macros None and Bool would break its names.
 #include <gtest/gtest.h>
 
-#include "tests/e2e/MainWindowDriver.h"
-#include "tests/e2e/harness/ProgramFixture.h"
+#include "tests/e2e/MainWindowFixture.h"
 #include "tests/e2e/harness/Utf8.h"
 #include "tests/e2e/harness/WindowManagerRequests.h"
 #include "tests/e2e/harness/WindowProperties.h"
@@ -280,27 +279,18 @@ private:
     std::shared_ptr<std::vector<BoxSize>> created_;
 };
 
-class RandomInputTest : public ProgramFixture {
+class RandomInputTest : public MainWindowFixture {
 protected:
     void SetUp() override
     {
-        ProgramFixture::SetUp();
+        MainWindowFixture::SetUp();
         if (!HasFatalFailure()) {
-            ui_.emplace(Screen(), Program());
             census_.emplace(X(), Program().MainWindow());
             ASSERT_FALSE(BoxCensus::SameClient(X().OwnWindow(), Program().MainWindow()))
                 << "the harness's and the program's window IDs share a range: the census cannot tell them apart";
         }
     }
 
-    // The driver goes first: it gives back what it set up on the desktop.
-    void TearDown() override
-    {
-        ui_.reset();
-        ProgramFixture::TearDown();
-    }
-
-    MainWindowDriver& Ui() { return *ui_; }
     XClient& X() { return Screen().X(); }
 
     // The message dialog from a field whose first cell holds one character, checked
@@ -386,7 +376,6 @@ protected:
     int dialogsClosed_ = 0;
 
 private:
-    std::optional<MainWindowDriver> ui_;
     std::optional<BoxCensus> census_;
     BoxSize dialogSize_;
 };
