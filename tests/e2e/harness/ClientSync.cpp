@@ -15,16 +15,7 @@ constexpr long kHighestXdndVersion = 5;
 
 void SendXdnd(XClient& x, Window window, const std::string& message, const std::array<long, 5>& data)
 {
-    XEvent event{};
-    event.xclient.type = ClientMessage;
-    event.xclient.window = window;
-    event.xclient.message_type = x.Intern(message);
-    event.xclient.format = 32;
-    for (std::size_t i = 0; i < data.size(); ++i) {
-        event.xclient.data.l[i] = data[i];
-    }
-    XSendEvent(x.Dpy(), window, False, NoEventMask, &event);
-    XFlush(x.Dpy());
+    x.SendClientMessage(window, window, message, data, NoEventMask);
 }
 
 }  // namespace

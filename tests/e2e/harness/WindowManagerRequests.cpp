@@ -20,16 +20,7 @@ constexpr long kMoveResizeXYWidthHeight = (1L << 8) | (1L << 9) | (1L << 10) | (
 
 void SendToRoot(XClient& x, Window window, const std::string& messageType, const std::array<long, 5>& data)
 {
-    XEvent event{};
-    event.xclient.type = ClientMessage;
-    event.xclient.window = window;
-    event.xclient.message_type = x.Intern(messageType);
-    event.xclient.format = 32;
-    for (std::size_t i = 0; i < data.size(); ++i) {
-        event.xclient.data.l[i] = data[i];
-    }
-    XSendEvent(x.Dpy(), x.Root(), False, SubstructureRedirectMask | SubstructureNotifyMask, &event);
-    XFlush(x.Dpy());
+    x.SendClientMessage(x.Root(), window, messageType, data, SubstructureRedirectMask | SubstructureNotifyMask);
 }
 
 }  // namespace
@@ -65,15 +56,8 @@ void RequestClose(XClient& x, Window window)
 
 void SendDeleteWindow(XClient& x, Window window)
 {
-    XEvent event{};
-    event.xclient.type = ClientMessage;
-    event.xclient.window = window;
-    event.xclient.message_type = x.Intern("WM_PROTOCOLS");
-    event.xclient.format = 32;
-    event.xclient.data.l[0] = static_cast<long>(x.Intern("WM_DELETE_WINDOW"));
-    event.xclient.data.l[1] = CurrentTime;
-    XSendEvent(x.Dpy(), window, False, NoEventMask, &event);
-    XFlush(x.Dpy());
+    x.SendClientMessage(window, window, "WM_PROTOCOLS",
+                        {static_cast<long>(x.Intern("WM_DELETE_WINDOW")), CurrentTime, 0, 0, 0}, NoEventMask);
 }
 
 void SyncWithWindowManager(XClient& x)

@@ -60,6 +60,21 @@ Atom XClient::Intern(const std::string& name)
     return atom;
 }
 
+void XClient::SendClientMessage(Window destination, Window window, const std::string& type,
+                                const std::array<long, 5>& data, long eventMask)
+{
+    XEvent event{};
+    event.xclient.type = ClientMessage;
+    event.xclient.window = window;
+    event.xclient.message_type = Intern(type);
+    event.xclient.format = 32;
+    for (std::size_t i = 0; i < data.size(); ++i) {
+        event.xclient.data.l[i] = data[i];
+    }
+    XSendEvent(display_, destination, False, eventMask, &event);
+    XFlush(display_);
+}
+
 void XClient::AddListener(Listener listener)
 {
     listeners_.push_back(std::move(listener));

@@ -7,6 +7,7 @@
 
 #include <X11/Xlib.h>
 
+#include <array>
 #include <functional>
 #include <map>
 #include <optional>
@@ -29,6 +30,10 @@ public:
     // An unmapped window of the harness: owner of its selections, target of replies.
     Window OwnWindow() const { return ownWindow_; }
     Atom Intern(const std::string& name);
+    // Sends a 32-bit client message of the given type about window to destination
+    // (the window itself, or the root window for the window manager), and flushes.
+    void SendClientMessage(Window destination, Window window, const std::string& type,
+                           const std::array<long, 5>& data, long eventMask);
 
     // Every event read from now on is shown to the listener first.
     void AddListener(Listener listener);
