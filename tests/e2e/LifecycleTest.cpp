@@ -5,6 +5,7 @@
 // GoogleTest first: the X headers' macros None and Bool would break its names.
 #include <gtest/gtest.h>
 
+#include "tests/e2e/CaseName.h"
 #include "tests/e2e/LifecycleDriver.h"
 #include "tests/e2e/MainWindowDriver.h"
 #include "tests/e2e/harness/WindowManagerRequests.h"
@@ -120,12 +121,6 @@ private:
 template <typename Case>
 class LifecycleCaseTest : public LifecycleTest, public ::testing::WithParamInterface<Case> {
 };
-
-template <typename Case>
-std::string CaseName(const ::testing::TestParamInfo<Case>& info)
-{
-    return info.param.name;
-}
 
 struct SignalCase {
     std::string name;

@@ -4,6 +4,7 @@
 // GoogleTest first: the X headers' macros None and Bool would break its names.
 #include <gtest/gtest.h>
 
+#include "tests/e2e/CaseName.h"
 #include "tests/e2e/MainWindowFixture.h"
 #include "tests/e2e/harness/WindowManagerRequests.h"
 #include "tests/e2e/harness/WindowProperties.h"
@@ -44,12 +45,6 @@ protected:
 template <typename Case>
 class MainWindowCaseTest : public MainWindowTest, public ::testing::WithParamInterface<Case> {
 };
-
-template <typename Case>
-std::string CaseName(const ::testing::TestParamInfo<Case>& info)
-{
-    return info.param.name;
-}
 
 TEST_F(MainWindowTest, FirstKeystrokeReplacesTheWholeSelectedText)
 {
