@@ -86,6 +86,7 @@ private:
 
     void FitToControls();
 
+    const TFormClass* formClass_ = nullptr;   // until its resource has been read
     int clientWidth_ = 0;
     int clientHeight_ = 0;
     bool autoSize_ = false;

@@ -89,7 +89,7 @@ TComponent& TFormReader::CreateChild(TComponent& parent, const DfmObject& object
     TComponent* component = nullptr;
     AtLine(object.line, [&] {
         auto* container = dynamic_cast<TWinControl*>(&parent);
-        if (container == nullptr) {
+        if (container == nullptr || !container->AcceptsControls()) {
             throw Exception("'" + parent.Name() + "' cannot hold other controls");
         }
         const TComponentFactory factory = FindClass(object.className);

@@ -12,6 +12,8 @@ public:
     TBevelCut BevelOuter() const { return bevelOuter_; }
     void SetBevelOuter(TBevelCut bevel);
 
+    bool AcceptsControls() const override { return true; }
+
     static const TPropertyTable Properties;
     const TPropertyTable& PublishedProperties() const override { return Properties; }
 

@@ -137,8 +137,9 @@ void TWinControl::InsertControl(TControl* control)
 void TWinControl::RemoveControl(TControl* control)
 {
     std::erase(controls_, control);
-    if (HandleAllocated() && control->HandleAllocated()) {
-        dynamic_cast<Fl_Group*>(Peer())->remove(WidgetOf(control->Peer()));
+    auto* group = dynamic_cast<Fl_Group*>(Peer());
+    if (group != nullptr && control->HandleAllocated()) {
+        group->remove(WidgetOf(control->Peer()));
     }
 }
 

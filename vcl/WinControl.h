@@ -18,6 +18,10 @@ public:
     int TabOrder() const { return tabOrder_; }
     void SetTabOrder(int tabOrder);
 
+    // Whether other controls may be placed on this one: a form or a panel, not a
+    // button or an edit field, whose widgets cannot hold any.
+    virtual bool AcceptsControls() const { return false; }
+
     void ChangeScale(int multiplier, int divisor) override;
 
     static const TPropertyTable Properties;
