@@ -12,15 +12,14 @@
 
 class TForm1 : public TForm {
 public:
-    // Set by the form reader while TForm's constructor runs: no initializers here,
-    // which would overwrite them once TForm1's own construction begins.
-    TButton* Button1;
-    TMemo* Memo1;
-    TMemo* Memo2;
-    TMaskEdit* MaskEdit1;
-    TLabel* Label2;
-    TPanel* Panel1;
-    TEdit* Edit1;
+    // Bound by the form reader once the whole object exists.
+    TButton* Button1 = nullptr;
+    TMemo* Memo1 = nullptr;
+    TMemo* Memo2 = nullptr;
+    TMaskEdit* MaskEdit1 = nullptr;
+    TLabel* Label2 = nullptr;
+    TPanel* Panel1 = nullptr;
+    TEdit* Edit1 = nullptr;
 
     explicit TForm1(TComponent* Owner);
 

@@ -11,6 +11,7 @@
 #include <optional>
 #include <string>
 #include <type_traits>
+#include <utility>
 
 class TForm;
 struct IconPicture;
@@ -37,10 +38,11 @@ public:
     // No initialisation procedure is installed, so there is nothing to do.
     void Initialize() {}
 
-    // Creates a form owned by the application. The reference holds the object
-    // while its constructor runs; if construction fails, the reference is null
-    // again and the failure goes on. The first form becomes the main form and
-    // gets its (hidden) window at once.
+    // Creates a form owned by the application and builds it from its resource.
+    // The reference holds the object while its constructor runs; if construction
+    // or building fails, the object is freed, the reference is null again and the
+    // failure goes on. The first form becomes the main form and gets its
+    // (hidden) window at once.
     template <class T>
     void CreateForm(T*& reference);
     TForm* MainForm() const { return mainForm_; }
@@ -89,6 +91,12 @@ void TApplication::CreateForm(T*& reference)
     } catch (...) {
         reference = nullptr;
         ::operator delete(storage);
+        throw;
+    }
+    try {
+        reference->AfterConstruction();
+    } catch (...) {
+        delete std::exchange(reference, nullptr);
         throw;
     }
     AddForm(reference);

@@ -14,6 +14,7 @@
 #include <FL/Fl_Window.H>
 
 #include <algorithm>
+#include <utility>
 
 namespace {
 
@@ -99,7 +100,15 @@ TForm::TForm(TComponent* owner) : TWinControl(owner)
 
 TForm::TForm(TComponent* owner, const TFormClass& formClass) : TForm(owner)
 {
-    // Should reading fail, the destructor runs, as the delegated constructor has completed.
+    formClass_ = &formClass;
+}
+
+void TForm::AfterConstruction()
+{
+    if (formClass_ == nullptr) {
+        return;
+    }
+    const TFormClass& formClass = *std::exchange(formClass_, nullptr);
     EnsureDisplay();
     ReadFormResource(*this, formClass, ScreenPixelsPerInch());
 }

@@ -43,6 +43,11 @@ public:
     // Shows the window: the caption in its title bar, the application's title and
     // icon for the window manager, the focus on the first control in tab order.
     void Show();
+    // Builds a form that was constructed with a form class from that class's
+    // resource: its controls, its properties, the fields of the derived form and
+    // its handlers. Runs once the whole object exists (CreateForm calls it), so
+    // that the derived form's fields, initialisers and all, are there to be bound.
+    void AfterConstruction();
     // Hides the window; closing the application's main form ends the application.
     // Never refused.
     void Close();
@@ -63,6 +68,7 @@ public:
     void SetTextHeight(int textHeight);
 
     // Scales the client area, the controls and the fonts, but not the window's place on the screen.
+    bool AcceptsControls() const override { return true; }
     void ChangeScale(int multiplier, int divisor) override;
     void Loaded() override;
 
@@ -70,7 +76,8 @@ public:
     const TPropertyTable& PublishedProperties() const override { return Properties; }
 
 protected:
-    // Builds the form from the resource of formClass, scaled to the screen.
+    // A form that AfterConstruction() builds from the resource of formClass,
+    // scaled to the screen.
     TForm(TComponent* owner, const TFormClass& formClass);
 
     std::unique_ptr<TControlPeer> CreatePeer() override;
