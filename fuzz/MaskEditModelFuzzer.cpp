@@ -130,7 +130,7 @@ void RunStep(MaskEditModel& model, InputBytes& input)
     case 10: model.DeleteForward(); break;
     case 11: model.DeleteBackward(); break;
     case 12: CutAndVerify(model); break;
-    case 13: model.FocusGained(extend); break;
+    case 13: model.FocusGained(static_cast<MaskEditModel::FocusCause>(input.Byte() % 3)); break;
     case 14: model.SetText(input.Take(input.Byte() % 64)); break;
     default: model.SelectAll(); break;
     }

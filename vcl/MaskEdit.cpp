@@ -97,6 +97,15 @@ private:
     void DrawSelectionOrCaret(const MaskEditModel& model, const std::vector<int>& offsets,
                               const TTextLine& line) const;
 
+    // Tab navigation arrives inside the key's event, a click inside the push;
+    // anything else is the window getting the focus back from outside.
+    static MaskEditModel::FocusCause FocusCause()
+    {
+        if (Fl::event() == FL_KEYBOARD && Fl::event_key() == FL_Tab) {
+            return MaskEditModel::FocusCause::Keyboard;
+        }
+        return Fl::event() == FL_PUSH ? MaskEditModel::FocusCause::Mouse : MaskEditModel::FocusCause::WindowActivated;
+    }
     int HandleKey(MaskEditModel& model);
     bool HandleControlKey(MaskEditModel& model, int key);
     void Type(MaskEditModel& model, std::string_view utf8);
@@ -213,7 +222,7 @@ int TMaskEditWidget::handle(int event)
     switch (event) {
     case FL_FOCUS:
         if (model != nullptr) {
-            model->FocusGained(Fl::event() == FL_PUSH);
+            model->FocusGained(FocusCause());
         }
         redraw();
         return 1;

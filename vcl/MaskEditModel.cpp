@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <utility>
 
 namespace {
 
@@ -411,9 +412,10 @@ std::string MaskEditModel::Cut()
     return cut;
 }
 
-void MaskEditModel::FocusGained(bool byMouse)
+void MaskEditModel::FocusGained(FocusCause cause)
 {
-    if (!byMouse) {
+    const bool first = !std::exchange(hadFocus_, true);
+    if (cause == FocusCause::Keyboard || (cause == FocusCause::WindowActivated && first)) {
         SelectAll();
     }
 }

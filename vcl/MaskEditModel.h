@@ -72,8 +72,15 @@ public:
     // Returns the selected text and empties the selected positions.
     std::string Cut();
 
-    // Focus gained other than by a mouse click selects the whole text.
-    void FocusGained(bool byMouse);
+    // How the focus came to the field. Keyboard: Tab or Shift+Tab from another
+    // control of the window. Mouse: a click into the field. WindowActivated: the
+    // window itself became active again (after another application, a grab or a
+    // box of the program's own) and gave the focus back to the field it was in.
+    enum class FocusCause { Keyboard, Mouse, WindowActivated };
+    // The keyboard, and the first focus the field ever gets (start-up), select
+    // the whole text; a click and a return to the window keep caret and selection,
+    // so that typing goes on where it left off.
+    void FocusGained(FocusCause cause);
 
 private:
     bool HasWiderSelection() const { return anchor_ != caret_; }
@@ -100,4 +107,5 @@ private:
     bool savesLiterals_ = true;
     int caret_ = 0;
     int anchor_ = 0;
+    bool hadFocus_ = false;
 };

@@ -6,6 +6,7 @@
 
 #include "tests/e2e/CaseName.h"
 #include "tests/e2e/MainWindowFixture.h"
+#include "tests/e2e/harness/OtherApplication.h"
 #include "tests/e2e/harness/WindowManagerRequests.h"
 #include "tests/e2e/harness/WindowProperties.h"
 #include "tests/e2e/harness/WindowTree.h"
@@ -50,6 +51,22 @@ TEST_F(MainWindowTest, FirstKeystrokeReplacesTheWholeSelectedText)
 {
     Ui().Type("4");
     EXPECT_EQ(Ui().ReadFieldCells(), FieldCells({"4 "}));
+}
+
+// Leaving the window for another application and coming back is no focus change
+// within the window: the caret stays where typing left it.
+TEST_F(MainWindowTest, ReturningToTheWindowKeepsTheTypedCells)
+{
+    Ui().Type("4a4");
+    OtherApplication other(Screen().DisplayName());
+    RequestActivate(X(), other.TopWindow());
+    X().WaitUntil([&] { return HasFocus(X(), other.TopWindow()); }, "the other application to have the focus");
+    RequestActivate(X(), Main());
+    X().WaitUntil([&] { return HasFocus(X(), Main()); }, "the main window to have the focus again");
+    Ui().Type("B");
+    Ui().ClickButton1();
+    Ui().Tap(XK_Tab);
+    EXPECT_EQ(Ui().ReadOutput(), "JK");
 }
 
 struct ConversionCase {

@@ -50,9 +50,9 @@ Step Type(std::string keys)
     };
 }
 
-Step Focus()
+Step Focus(MaskEditModel::FocusCause cause = MaskEditModel::FocusCause::Keyboard)
 {
-    return [](MaskEditModel& model) { model.FocusGained(false); };
+    return [cause](MaskEditModel& model) { model.FocusGained(cause); };
 }
 
 Step SetText(std::string text)
@@ -143,7 +143,19 @@ INSTANTIATE_TEST_SUITE_P(
         EditCase{"ShiftEndSelectsToTheEnd", {MoveTo(30), Call(&MaskEditModel::MoveEnd, true)}, Field({}), 30, 8},
         EditCase{"ShiftHomeSelectsToTheStart", {MoveTo(4), Call(&MaskEditModel::MoveHome, true)}, Field({}), 0, 4},
         EditCase{"MouseDragSelects", {MoveTo(10), MoveTo(4, true)}, Field({}), 4, 6},
-        EditCase{"MouseFocusKeepsCaret", {MoveTo(4), [](MaskEditModel& m) { m.FocusGained(true); }}, Field({}), 4, 1},
+        EditCase{"MouseFocusKeepsCaret", {MoveTo(4), Focus(MaskEditModel::FocusCause::Mouse)}, Field({}), 4, 1},
+        EditCase{"FirstActivationSelectsEverything",
+                 {SetText(FullOfOnes), Focus(MaskEditModel::FocusCause::WindowActivated)}, FullOfOnes, 0, 38},
+        EditCase{"ReturnToTheWindowKeepsCaret",
+                 {Focus(MaskEditModel::FocusCause::WindowActivated), Type("4a4"),
+                  Focus(MaskEditModel::FocusCause::WindowActivated), Type("B")},
+                 Field({"4a", "4B"}), 6, 1},
+        EditCase{"ReturnToTheWindowKeepsSelection",
+                 {Focus(), Type("4a4B"), Select(1, 3), Focus(MaskEditModel::FocusCause::WindowActivated)},
+                 Field({"4a", "4B"}), 1, 3},
+        EditCase{"TabAfterAReturnSelectsEverything",
+                 {Focus(), Type("4a"), Focus(MaskEditModel::FocusCause::WindowActivated), Focus()},
+                 Field({"4a"}), 0, 38},
         EditCase{"PositionsAreClamped", {Select(-5, 100)}, Field({}), 0, 38},
         EditCase{"ClickPastTheEnd", {MoveTo(1000)}, Field({}), 38, 0},
         EditCase{"SetTextPutsCaretAtStart", {Type("1234"), SetText("ab")}, Field({"ab"}), 0, 1}),
@@ -202,7 +214,7 @@ class AcceptedCharTest : public testing::TestWithParam<std::string> {};
 TEST_P(AcceptedCharTest, EntersAsItsByte)
 {
     MaskEditModel model = CellsField();
-    model.FocusGained(false);
+    model.FocusGained(MaskEditModel::FocusCause::Keyboard);
     ASSERT_TRUE(model.TypeChar(GetParam()));
     EXPECT_EQ(model.Text(), Field({GetParam()}));
     EXPECT_EQ(model.SelStart(), 1);
