@@ -38,20 +38,32 @@ std::vector<std::string_view> Cp932Characters(std::string_view text)
     return characters;
 }
 
-// Pasted text in code page 932; characters with no code page 932 form are left out.
-std::string PastedCp932(std::string_view utf8, bool& leftOut)
+// Whether a UTF-8 character may have a single-byte form in code page 932: ASCII
+// and the half-width katakana U+FF61 to U+FF9F (EF BD A1 to EF BE 9F). Only those
+// can go into a cell, so a paste converts nothing else.
+bool MayBeSingleByteCp932(std::string_view utf8Character)
 {
-    std::string cp932;
-    for (std::size_t i = 0; i < utf8.size();) {
-        const int length = std::max(1, fl_utf8len1(utf8[i]));
-        try {
-            cp932 += FromDisplayText(utf8.substr(i, static_cast<std::size_t>(length)));
-        } catch (const Exception&) {
-            leftOut = true;
-        }
-        i += static_cast<std::size_t>(length);
+    const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(utf8Character[i]); };
+    if (utf8Character.size() == 1) {
+        return byte(0) < 0x80;   // a stray byte of a broken sequence is no character
     }
-    return cp932;
+    return utf8Character.size() == 3 && byte(0) == 0xEF
+           && ((byte(1) == 0xBD && byte(2) >= 0xA1) || (byte(1) == 0xBE && byte(2) <= 0x9F));
+}
+
+// What the paste makes of one character: refused outright where no cell could
+// take it, so that a huge paste costs a scan, not a conversion of every character.
+MaskEditModel::PasteStep PasteCharacter(MaskEditModel& model, std::string_view utf8Character)
+{
+    if (!MayBeSingleByteCp932(utf8Character)) {
+        return MaskEditModel::PasteStep::Refused;
+    }
+    try {
+        // ASCII is the same in both.
+        return model.PasteChar(utf8Character.size() == 1 ? utf8Character : FromDisplayText(utf8Character));
+    } catch (const Exception&) {
+        return MaskEditModel::PasteStep::Refused;   // no code page 932 form
+    }
 }
 
 } // namespace
@@ -329,10 +341,22 @@ void TMaskEditWidget::Type(MaskEditModel& model, std::string_view utf8)
 
 void TMaskEditWidget::Paste(MaskEditModel& model, std::string_view utf8)
 {
-    bool leftOut = false;
-    const std::string cp932 = PastedCp932(utf8, leftOut);
-    const bool pastedAll = model.Paste(cp932);
-    if (leftOut || !pastedAll) {
+    if (utf8.empty()) {
+        return;   // nothing to paste: the selection stays
+    }
+    model.BeginPaste();
+    bool refused = false;
+    for (std::size_t i = 0; i < utf8.size();) {
+        const auto length = static_cast<std::size_t>(std::max(1, fl_utf8len1(utf8[i])));
+        const MaskEditModel::PasteStep step = PasteCharacter(model, utf8.substr(i, length));
+        i += length;
+        if (step == MaskEditModel::PasteStep::LeftOver) {
+            refused = true;
+            break;   // the field is full: the rest of the text is never looked at
+        }
+        refused = refused || step == MaskEditModel::PasteStep::Refused;
+    }
+    if (refused) {
         Beep();   // once, however many characters were refused
     }
     redraw();

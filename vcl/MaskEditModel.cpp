@@ -361,23 +361,38 @@ bool MaskEditModel::Paste(std::string_view text)
     if (text.empty()) {
         return true;
     }
-    ClearSelection();
+    BeginPaste();
     bool everyCharPlaced = true;
     for (std::size_t i = 0; i < text.size();) {
         const std::size_t length = CharLength(text, i);
-        const char byte = text[i];
+        const PasteStep step = PasteChar(text.substr(i, length));
         i += length;
-        if (length == 1 && IsCellChar(byte)) {
-            const int target = NextEditable(caret_);
-            if (target < 0) {
-                return false;   // the field is full: the rest is left over
-            }
-            WriteAt(target, byte);
-        } else if (length == 2 || !(IsWhiteSpace(byte) || IsSeparator(byte))) {
-            everyCharPlaced = false;
+        if (step == PasteStep::LeftOver) {
+            return false;
         }
+        everyCharPlaced = everyCharPlaced && step != PasteStep::Refused;
     }
     return everyCharPlaced;
+}
+
+void MaskEditModel::BeginPaste()
+{
+    ClearSelection();
+}
+
+MaskEditModel::PasteStep MaskEditModel::PasteChar(std::string_view character)
+{
+    const char byte = character.empty() ? '\0' : character.front();
+    if (character.size() == 1 && IsCellChar(byte)) {
+        const int target = NextEditable(caret_);
+        if (target < 0) {
+            return PasteStep::LeftOver;
+        }
+        WriteAt(target, byte);
+        return PasteStep::Typed;
+    }
+    const bool passedOver = character.size() == 1 && (IsWhiteSpace(byte) || IsSeparator(byte));
+    return passedOver ? PasteStep::Skipped : PasteStep::Refused;
 }
 
 void MaskEditModel::DeleteForward()

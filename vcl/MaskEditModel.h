@@ -66,6 +66,17 @@ public:
     // was skipped, or when characters were left over at the end of the field
     // (one beep at most).
     bool Paste(std::string_view text);
+    // The same, one character at a time, for a caller with a long text that
+    // stops as soon as the field can take nothing more. BeginPaste() empties
+    // the selection; each PasteChar() says what became of its character.
+    enum class PasteStep {
+        Typed,     // written at the next editable position
+        Skipped,   // white space or a literal: passed over without a beep
+        Refused,   // a character no cell takes: passed over, with a beep
+        LeftOver   // the field is full: this character and the rest stay out
+    };
+    void BeginPaste();
+    PasteStep PasteChar(std::string_view character);
     // Delete and Backspace: empty the selection, or the position at / before the caret.
     void DeleteForward();
     void DeleteBackward();

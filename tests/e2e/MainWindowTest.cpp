@@ -294,6 +294,23 @@ TEST_F(MainWindowTest, PasteFillsTheCells)
     EXPECT_EQ(Ui().ReadOutput(), "HI!");
 }
 
+// Ten megabytes, which the clipboard's owner sends in pieces: the field takes
+// what it can hold, beeps once for the rest, and the program answers at once.
+TEST_F(MainWindowTest, HugePasteFillsTheFieldAndBeepsForTheRest)
+{
+    std::string huge;
+    while (huge.size() < 10 * 1024 * 1024) {
+        huge += "41";
+    }
+    Screen().ClipboardSelection().Offer(huge);
+    Ui().Tap(XK_v, {XK_Control_L});
+    Ui().WaitForBeeps(1);
+    Ui().ClickButton1();
+    Ui().Tap(XK_Tab);
+    EXPECT_EQ(Ui().ReadOutput(), std::string(kCellCount, 'A'));
+    EXPECT_EQ(Ui().Beeps(), 1);
+}
+
 struct SizeRequestCase {
     std::string name;
     std::function<void(Desktop&, Window)> request;

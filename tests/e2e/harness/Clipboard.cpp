@@ -1,15 +1,19 @@
-// Selection owner and requestor per the ICCCM, for short texts only (no INCR):
-// the harness never copies or reads anything long.
+// Selection owner and requestor per the ICCCM. As owner it serves long texts in
+// pieces (INCR); as requestor it reads short texts only, as the harness never
+// reads anything long.
 #include "tests/e2e/harness/Clipboard.h"
 
 #include <X11/Xatom.h>
 
+#include <algorithm>
 #include <stdexcept>
 
 namespace e2e {
 namespace {
 
 constexpr long kMaxLongs = 1L << 16;
+// The piece size of an INCR transfer, of the order that toolkits use.
+constexpr std::size_t kPieceBytes = 256 * 1024;
 
 }  // namespace
 
@@ -20,6 +24,8 @@ Clipboard::Clipboard(XClient& x) : x_(x), clipboard_(x.Intern("CLIPBOARD"))
             taken_ = true;
         } else if (event.type == SelectionRequest && event.xselectionrequest.selection == clipboard_) {
             Serve(event.xselectionrequest);
+        } else if (event.type == PropertyNotify && event.xproperty.state == PropertyDelete) {
+            SendNextPiece(event.xproperty);
         }
     });
 }
@@ -46,12 +52,44 @@ bool Clipboard::WriteTarget(Window requestor, Atom property, Atom target)
     }
     if (target == utf8 || target == XA_STRING || target == x_.Intern("TEXT")) {
         Atom type = target == XA_STRING ? XA_STRING : utf8;
+        ++textRequestsServed_;
+        if (offered_.size() > kPieceBytes) {
+            StartIncrementalTransfer(requestor, property, type);
+            return true;
+        }
         XChangeProperty(x_.Dpy(), requestor, property, type, 8, PropModeReplace,
                         reinterpret_cast<const unsigned char*>(offered_.data()), static_cast<int>(offered_.size()));
-        ++textRequestsServed_;
         return true;
     }
     return false;
+}
+
+void Clipboard::StartIncrementalTransfer(Window requestor, Atom property, Atom type)
+{
+    XSelectInput(x_.Dpy(), requestor, PropertyChangeMask);
+    long size = static_cast<long>(offered_.size());
+    XChangeProperty(x_.Dpy(), requestor, property, x_.Intern("INCR"), 32, PropModeReplace,
+                    reinterpret_cast<unsigned char*>(&size), 1);
+    transfers_.push_back({requestor, property, type, 0});
+}
+
+// Every deletion of the property asks for the next piece; an empty piece ends it.
+void Clipboard::SendNextPiece(const XPropertyEvent& deleted)
+{
+    auto transfer = std::find_if(transfers_.begin(), transfers_.end(), [&](const IncrementalTransfer& t) {
+        return t.requestor == deleted.window && t.property == deleted.atom;
+    });
+    if (transfer == transfers_.end()) {
+        return;
+    }
+    const std::size_t length = std::min(kPieceBytes, offered_.size() - std::min(transfer->sent, offered_.size()));
+    XChangeProperty(x_.Dpy(), transfer->requestor, transfer->property, transfer->type, 8, PropModeReplace,
+                    reinterpret_cast<const unsigned char*>(offered_.data() + transfer->sent), static_cast<int>(length));
+    XFlush(x_.Dpy());
+    transfer->sent += length;
+    if (length == 0) {
+        transfers_.erase(transfer);
+    }
 }
 
 void Clipboard::Serve(const XSelectionRequestEvent& request)

@@ -6,7 +6,9 @@
 
 #include "tests/e2e/harness/XClient.h"
 
+#include <cstddef>
 #include <string>
+#include <vector>
 
 namespace e2e {
 
@@ -15,6 +17,7 @@ public:
     explicit Clipboard(XClient& x);
 
     // Owns CLIPBOARD with this text from now on, until another client takes it.
+    // A long text is served in pieces (INCR).
     void Offer(const std::string& utf8);
     // Whether another client has taken CLIPBOARD since the last Offer.
     bool Taken() const { return taken_; }
@@ -24,14 +27,26 @@ public:
     std::string Read(milliseconds timeout = kDefaultTimeout);
 
 private:
+    // A text larger than one piece goes in pieces (INCR), as real owners send
+    // long texts: each piece once the requestor has deleted the one before.
+    struct IncrementalTransfer {
+        Window requestor;
+        Atom property;
+        Atom type;
+        std::size_t sent;
+    };
+
     void Serve(const XSelectionRequestEvent& request);
     bool WriteTarget(Window requestor, Atom property, Atom target);
+    void StartIncrementalTransfer(Window requestor, Atom property, Atom type);
+    void SendNextPiece(const XPropertyEvent& deleted);
 
     XClient& x_;
     Atom clipboard_;
     std::string offered_;
     bool taken_ = true;
     int textRequestsServed_ = 0;
+    std::vector<IncrementalTransfer> transfers_;
 };
 
 }  // namespace e2e
