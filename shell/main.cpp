@@ -3,7 +3,8 @@
 // on every path, and the command line is never read.
 #include "shell/Unit1.h"
 #include "vcl/Application.h"
-#include "vcl/SysUtils.h"
+
+#include <exception>
 
 int main()
 {
@@ -11,10 +12,8 @@ int main()
         Application->Initialize();
         Application->CreateForm(Form1);
         Application->Run();
-    } catch (const Exception& e) {
-        Application->ShowException(e);
     } catch (...) {
-        Application->ShowException(Exception(""));
+        Application->ShowException(std::current_exception());
     }
     return 0;
 }

@@ -104,8 +104,13 @@ void TApplication::Run()
     PrepareMessageLoop();
     mainForm_->Show();
     while (!terminated_) {
-        Fl::wait();
+        HandleMessage();
     }
+}
+
+void TApplication::HandleMessage() noexcept
+{
+    Guarded([] { Fl::wait(); });
 }
 
 void TApplication::ShowException(const Exception& failure) noexcept
@@ -115,6 +120,15 @@ void TApplication::ShowException(const Exception& failure) noexcept
         box.ShowModal();
     } catch (...) {
         ReportOnStandardError(displayTitle_, failure.Message());
+    }
+}
+
+void TApplication::ShowException(std::exception_ptr failure) noexcept
+{
+    try {
+        ShowException(Exception(ErrorBoxText(failure)));
+    } catch (...) {
+        ReportOnStandardError(displayTitle_, {});
     }
 }
 

@@ -49,12 +49,19 @@ public:
 
     // Shows the main form and runs the message loop until Terminate().
     void Run();
+    // Waits for the next message and handles it, under the guard: a failure
+    // anywhere in the toolkit's dispatch, its redraws or its selection delivery
+    // goes to the error box, and the caller's loop goes on.
+    void HandleMessage() noexcept;
     void Terminate() { terminated_ = true; }
     bool Terminated() const { return terminated_; }
 
     // The error box: the failure's message under the title, with the stop icon.
     // Where no display can be opened, the message goes to standard error instead.
     void ShowException(const Exception& failure) noexcept;
+    // The error box for any failure object, as the entry's guard shows it: sorted
+    // as the loop's guards sort failures, but an EAbort shows its message too.
+    void ShowException(std::exception_ptr failure) noexcept;
     // What a guard does with a failure that escaped: EAbort is dropped, the rest
     // is shown in the error box.
     void HandleException(std::exception_ptr failure) noexcept;

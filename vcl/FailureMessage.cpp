@@ -24,6 +24,18 @@ std::optional<std::string> FailureMessage(std::exception_ptr failure)
         std::rethrow_exception(failure);
     } catch (const EAbort&) {
         return std::nullopt;
+    } catch (...) {
+        return ErrorBoxText(std::current_exception());
+    }
+}
+
+std::string ErrorBoxText(std::exception_ptr failure)
+{
+    if (!failure) {
+        return std::string();
+    }
+    try {
+        std::rethrow_exception(failure);
     } catch (const Exception& e) {
         return e.Message();
     } catch (const std::bad_alloc&) {

@@ -11,3 +11,6 @@
 // memory a message of its own, any other std::exception its what(), and anything
 // else an empty text.
 std::optional<std::string> FailureMessage(std::exception_ptr failure);
+// The same for a guard that shows every failure, EAbort's message included:
+// the entry's, where nothing goes on after it.
+std::string ErrorBoxText(std::exception_ptr failure);

@@ -51,6 +51,14 @@ public:
         label(caption_.c_str(), iconTitle_.c_str());
     }
 
+    // Redraws run in the toolkit's flush, outside every event: a drawing that
+    // fails goes to the error box, and its damage is cleared all the same, so
+    // that it is not tried again and again.
+    void flush() override
+    {
+        Application->Guarded([this] { Fl_Window::flush(); });
+    }
+
     int handle(int event) override
     {
         const int handled = Fl_Window::handle(event);

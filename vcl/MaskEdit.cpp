@@ -2,6 +2,7 @@
 // widget draws the model's display text with its selection and caret.
 #include "vcl/MaskEdit.h"
 
+#include "vcl/Application.h"
 #include "vcl/DisplayText.h"
 #include "vcl/PropertyValues.h"
 #include "vcl/Screen.h"
@@ -265,8 +266,11 @@ int TMaskEditWidget::handle(int event)
     case FL_KEYBOARD:
         return model != nullptr ? HandleKey(*model) : 0;
     case FL_PASTE:
+        // FLTK delivers the selection straight to the widget, past the event guard.
         if (model != nullptr) {
-            Paste(*model, std::string_view(Fl::event_text(), static_cast<std::size_t>(Fl::event_length())));
+            Application->Guarded([&] {
+                Paste(*model, std::string_view(Fl::event_text(), static_cast<std::size_t>(Fl::event_length())));
+            });
         }
         return 1;
     default:

@@ -190,6 +190,12 @@ public:
 
     Fl_Window* Owner() const { return owner_; }
 
+    // As a form's window: a failing redraw is reported, never unwound through FLTK.
+    void flush() override
+    {
+        Application->Guarded([this] { Fl_Window::flush(); });
+    }
+
     int handle(int event) override
     {
         if ((event == FL_KEYBOARD || event == FL_SHORTCUT) && HandleKey()) {
@@ -241,7 +247,7 @@ void TMessageBox::ShowModal()
         XSetTransientForHint(fl_display, fl_xid(peer_.get()), fl_xid(owner));
     }
     while (peer_->shown() && !Application->Terminated()) {
-        Fl::wait();
+        Application->HandleMessage();
     }
     peer_->hide();
     if (owner != nullptr && owner->shown()) {

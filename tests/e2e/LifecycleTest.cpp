@@ -36,6 +36,8 @@ const std::string kThrows = HEX2ASCII_THROWS_EXE;
 const std::string kAborts = HEX2ASCII_ABORTS_EXE;
 const std::string kOutOfMemory = HEX2ASCII_OUT_OF_MEMORY_EXE;
 const std::string kStartThrows = HEX2ASCII_START_THROWS_EXE;
+const std::string kStartOutOfMemory = HEX2ASCII_START_OUT_OF_MEMORY_EXE;
+const std::string kPasteThrows = HEX2ASCII_PASTE_THROWS_EXE;
 
 std::string InstalledProgram()
 {
@@ -213,7 +215,9 @@ TEST_P(StartupFailureTest, ShowsTheErrorBoxInsteadOfTheMainWindowThenExitsWithZe
 INSTANTIATE_TEST_SUITE_P(
     Variants, StartupFailureTest,
     ::testing::Values(StartupFailureCase{"UnknownPropertyInTheForm", kBadForm, "hex2ascii-bad-form", {"line 5", "Colour"}},
-                      StartupFailureCase{"NoException", kStartThrows, "hex2ascii-start-throws", {}}),
+                      StartupFailureCase{"NoException", kStartThrows, "hex2ascii-start-throws", {}},
+                      StartupFailureCase{"OutOfMemory", kStartOutOfMemory, "hex2ascii-start-out-of-memory",
+                                         {kOutOfMemoryMessage}}),
     CaseName<StartupFailureCase>);
 
 struct ClickFailureCase {
@@ -257,6 +261,24 @@ INSTANTIATE_TEST_SUITE_P(
                       ClickFailureCase{"OutOfMemory", kOutOfMemory, "hex2ascii-out-of-memory",
                                        kOutOfMemoryMessage}),
     CaseName<ClickFailureCase>);
+
+// The selection reaches the field straight from the toolkit: a failure there
+// is shown like any other, and the program goes on.
+TEST_F(LifecycleTest, FailingPasteIsShownAndTheNextPasteWorks)
+{
+    MainWindowDriver& ui = StartDriven(kPasteThrows);
+    Screen().ClipboardSelection().Offer("41");
+    ui.Tap(XK_v, {XK_Control_L});
+    Window box = Program().WaitForOtherWindow("the error box");
+    EXPECT_TRUE(ShowsStopIcon(X(), box));
+    EXPECT_EQ(CopyFromWindow(Screen(), box), "injected failure in a paste");
+    PressOk(Program(), box);
+    Screen().ClipboardSelection().Offer("41");
+    ui.Tap(XK_v, {XK_Control_L});
+    ui.ClickButton1();
+    ui.Tap(XK_Tab);
+    EXPECT_EQ(ui.ReadOutput(), "A");
+}
 
 struct TitleCase {
     std::string name;

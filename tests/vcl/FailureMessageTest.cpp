@@ -39,6 +39,9 @@ TEST(FailureMessage, SortsEachKindOfFailure)
     };
     for (const FailureCase& c : cases) {
         EXPECT_EQ(FailureMessage(c.Failure), c.Expected) << c.Name;
+        // The entry's guard shows what the loop's guard shows, and EAbort's message too.
+        const std::string entryText = c.Failure == nullptr ? "" : c.Expected.value_or("never shown");
+        EXPECT_EQ(ErrorBoxText(c.Failure), entryText) << c.Name;
     }
 }
 
