@@ -6,6 +6,7 @@
 #include "vcl/DisplayText.h"
 #include "vcl/MessageLoop.h"
 #include "vcl/Screen.h"
+#include "vcl/WindowProperties.h"
 #include "winapi/Windows.h"
 
 #include <FL/Fl.H>
@@ -190,6 +191,12 @@ public:
 
     Fl_Window* Owner() const { return owner_; }
 
+    void show() override
+    {
+        Fl_Window::show();
+        SetWindowNames(*this, caption_, caption_);   // over the names the new X window was given
+    }
+
     int handle(int event) override
     {
         if ((event == FL_KEYBOARD || event == FL_SHORTCUT) && HandleKey()) {
@@ -237,8 +244,8 @@ void TMessageBox::ShowModal()
 {
     peer_->show();
     Fl_Window* owner = peer_->Owner();
-    if (owner != nullptr && owner->shown()) {
-        XSetTransientForHint(fl_display, fl_xid(peer_.get()), fl_xid(owner));
+    if (owner != nullptr) {
+        SetTransientFor(*peer_, *owner);
     }
     while (peer_->shown() && !Application->Terminated()) {
         Fl::wait();

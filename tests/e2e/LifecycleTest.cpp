@@ -267,24 +267,33 @@ struct TitleCase {
 
 using TitleTest = LifecycleCaseTest<TitleCase>;
 
+// Each name both as the window manager's extension has it and as the ICCCM's
+// readers decode it.
 TEST_P(TitleTest, NamesTheTaskbarEntryAndTheMessageDialog)
 {
+    const std::string& title = GetParam().title;
     TemporaryDirectory directory;
     MainWindowDriver& ui = StartDriven(directory.CopyAs(InstalledProgram(), GetParam().fileName));
-    EXPECT_EQ(TextProperty(X(), Program().MainWindow(), "_NET_WM_ICON_NAME"), GetParam().title);
+    EXPECT_EQ(TextProperty(X(), Program().MainWindow(), "_NET_WM_ICON_NAME"), title);
+    EXPECT_EQ(WmIconName(X(), Program().MainWindow()), title);
     ui.Type("4:");
     ui.ClickButton1();
     Window dialog = ui.WaitForMessageDialog();
-    EXPECT_EQ(TextProperty(X(), dialog, "_NET_WM_NAME"), GetParam().title);
+    EXPECT_EQ(TextProperty(X(), dialog, "_NET_WM_NAME"), title);
+    EXPECT_EQ(WmName(X(), dialog), title);
+    EXPECT_EQ(WmIconName(X(), dialog), title);
 }
 
 TEST_P(TitleTest, NamesTheErrorBox)
 {
+    const std::string& title = GetParam().title;
     TemporaryDirectory directory;
     MainWindowDriver& ui = StartDriven(directory.CopyAs(kThrows, GetParam().fileName));
     ui.ClickButton1();
     Window box = Program().WaitForOtherWindow("the error box");
-    EXPECT_EQ(TextProperty(X(), box, "_NET_WM_NAME"), GetParam().title);
+    EXPECT_EQ(TextProperty(X(), box, "_NET_WM_NAME"), title);
+    EXPECT_EQ(WmName(X(), box), title);
+    EXPECT_EQ(WmIconName(X(), box), title);
 }
 
 INSTANTIATE_TEST_SUITE_P(FileNames, TitleTest,
