@@ -3,6 +3,7 @@
 #include "vcl/MessageBox.h"
 
 #include "vcl/Application.h"
+#include "vcl/Control.h"
 #include "vcl/DisplayText.h"
 #include "vcl/MessageLoop.h"
 #include "vcl/Screen.h"
@@ -184,6 +185,9 @@ public:
         ok_.callback(CloseBox);
         ok_.labelfont(UiFont());
         ok_.labelsize(MessageFontSize());
+        // The form colour, as on every form of the class library, not the toolkit's grey.
+        color(TControl::PeerColor(clBtnFace));
+        ok_.color(TControl::PeerColor(clBtnFace));
         if (!withIcon) {
             icon_.hide();
         }
