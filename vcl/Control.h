@@ -94,6 +94,10 @@ public:
     // Makes the peer if it does not exist yet, the parent's first.
     void HandleNeeded();
 
+    // A colour in the toolkit's terms, for the controls and for the windows of
+    // the class library that are no controls (the message box).
+    static unsigned PeerColor(TColor color);
+
 protected:
     // Makes this control's widget; the base class pushes the common properties afterwards.
     virtual std::unique_ptr<TControlPeer> CreatePeer() = 0;
@@ -116,11 +120,9 @@ protected:
     int WindowLeft() const;
     int WindowTop() const;
 
-    // What the toolkit draws this control's font with (a face index, a pixel
-    // height, a colour), and a colour in the toolkit's terms.
+    // What the toolkit draws this control's font with (a face index, a pixel height).
     int PeerFontFace() const;
     int PeerFontSize() const;
-    static unsigned PeerColor(TColor color);
 
     // Scales a font of the control's own (not one taken over from the parent).
     void ScaleFont(int multiplier, int divisor);

@@ -8,6 +8,7 @@
 #include "vcl/IconDecoder.h"
 #include "vcl/PropertyValues.h"
 #include "vcl/Screen.h"
+#include "vcl/WindowProperties.h"
 
 #include <FL/Fl.H>
 #include <FL/Fl_RGB_Image.H>
@@ -49,6 +50,13 @@ public:
         caption_ = std::move(caption);
         iconTitle_ = std::move(iconTitle);
         label(caption_.c_str(), iconTitle_.c_str());
+        SetWindowNames(*this, caption_, iconTitle_);
+    }
+
+    void show() override
+    {
+        Fl_Window::show();
+        SetWindowNames(*this, caption_, iconTitle_);   // over the names the new X window was given
     }
 
     // Redraws run in the toolkit's flush, outside every event: a drawing that

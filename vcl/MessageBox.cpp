@@ -3,9 +3,11 @@
 #include "vcl/MessageBox.h"
 
 #include "vcl/Application.h"
+#include "vcl/Control.h"
 #include "vcl/DisplayText.h"
 #include "vcl/MessageLoop.h"
 #include "vcl/Screen.h"
+#include "vcl/WindowProperties.h"
 #include "winapi/Windows.h"
 
 #include <FL/Fl.H>
@@ -183,6 +185,9 @@ public:
         ok_.callback(CloseBox);
         ok_.labelfont(UiFont());
         ok_.labelsize(MessageFontSize());
+        // The form colour, as on every form of the class library, not the toolkit's grey.
+        color(TControl::PeerColor(clBtnFace));
+        ok_.color(TControl::PeerColor(clBtnFace));
         if (!withIcon) {
             icon_.hide();
         }
@@ -194,6 +199,12 @@ public:
     void flush() override
     {
         Application->Guarded([this] { Fl_Window::flush(); });
+    }
+
+    void show() override
+    {
+        Fl_Window::show();
+        SetWindowNames(*this, caption_, caption_);   // over the names the new X window was given
     }
 
     int handle(int event) override
@@ -243,8 +254,8 @@ void TMessageBox::ShowModal()
 {
     peer_->show();
     Fl_Window* owner = peer_->Owner();
-    if (owner != nullptr && owner->shown()) {
-        XSetTransientForHint(fl_display, fl_xid(peer_.get()), fl_xid(owner));
+    if (owner != nullptr) {
+        SetTransientFor(*peer_, *owner);
     }
     while (peer_->shown() && !Application->Terminated()) {
         Application->HandleMessage();

@@ -1,6 +1,6 @@
 // Tests of the end-to-end harness itself, on a bare Xvfb of their own: that it
-// reads and serves CLIPBOARD, counts beeps, types the keysyms it means, and
-// sees its child processes end.
+// reads and serves CLIPBOARD, counts beeps, types the keysyms it means, decodes
+// window names, and sees its child processes end.
 
 // GoogleTest first: the X headers' macros None and Bool would break its names.
 #include <gtest/gtest.h>
@@ -11,9 +11,11 @@
 #include "tests/e2e/harness/WindowManagerRequests.h"
 #include "tests/e2e/harness/WindowProperties.h"
 
+#include <X11/Xatom.h>
 #include <X11/Xutil.h>
 #include <X11/keysym.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -126,6 +128,39 @@ TEST_F(BareDesktopTest, CountsEveryBeep)
     desktop_.X().Pump();
     EXPECT_EQ(desktop_.Bells().Count(), 3);
 }
+
+struct WmNameCase {
+    std::string name;
+    std::string encoding;
+    std::string bytes;
+    std::string decoded;
+};
+
+class WmNameTest : public BareDesktopTest, public ::testing::WithParamInterface<WmNameCase> {
+};
+
+// The name is written raw, as a client may have written it, and read back as a
+// window manager that knows only WM_NAME reads it.
+TEST_P(WmNameTest, DecodesTheNameFromItsEncoding)
+{
+    XClient& x = desktop_.X();
+    const WmNameCase& c = GetParam();
+    Window window = XCreateSimpleWindow(x.Dpy(), x.Root(), 0, 0, 10, 10, 0, 0, 0);
+    XChangeProperty(x.Dpy(), window, XA_WM_NAME, x.Intern(c.encoding), 8, PropModeReplace,
+                    reinterpret_cast<const unsigned char*>(c.bytes.data()), static_cast<int>(c.bytes.size()));
+    EXPECT_EQ(WmName(x, window), c.decoded);
+    EXPECT_EQ(WmIconName(x, window), std::nullopt);
+    XDestroyWindow(x.Dpy(), window);
+}
+
+// "変換！" in COMPOUND_TEXT is JIS X 0208 after its designating escape.
+INSTANTIATE_TEST_SUITE_P(
+    Encodings, WmNameTest,
+    ::testing::Values(WmNameCase{"CompoundText", "COMPOUND_TEXT", "\x1b$(BJQ49!*", "変換！"},
+                      WmNameCase{"Utf8String", "UTF8_STRING", "変換！", "変換！"},
+                      WmNameCase{"Latin1String", "STRING", "caf\xe9", "café"},
+                      WmNameCase{"Utf8BytesAsString", "STRING", "é", "\xc3\x83\xc2\xa9"}),
+    [](const auto& info) { return info.param.name; });
 
 // A focused window of another client, which records the keysyms of its key presses.
 class KeyReceiver {

@@ -20,7 +20,9 @@ namespace e2e {
 namespace {
 
 // The stop icon's disc, as the error box draws it.
-constexpr std::uint8_t kStopRed[3] = {200, 0, 0};
+constexpr Rgb kStopRed{200, 0, 0};
+// Well inside a message box's margins, at any resolution.
+constexpr int kEdgeBand = 4;
 // A point of a message box's client area that holds no control.
 constexpr int kBoxMarginX = 2;
 constexpr int kBoxMarginY = 2;
@@ -153,12 +155,31 @@ namespace {
 bool ShowsStopIconNow(XClient& x, Window window)
 {
     RgbImage image = CaptureScreen(x, ClientRect(x, window));
-    for (std::size_t i = 0; i + 2 < image.pixels.size(); i += 3) {
-        if (std::equal(std::begin(kStopRed), std::end(kStopRed), image.pixels.begin() + static_cast<long>(i))) {
-            return true;
+    for (int row = 0; row < image.height; ++row) {
+        for (int column = 0; column < image.width; ++column) {
+            if (PixelAt(image, column, row) == kStopRed) {
+                return true;
+            }
         }
     }
     return false;
+}
+
+std::vector<Rgb> EdgeColoursNow(XClient& x, Window window)
+{
+    RgbImage image = CaptureScreen(x, ClientRect(x, window));
+    std::vector<Rgb> colours;
+    for (int row = 0; row < image.height; ++row) {
+        for (int column = 0; column < image.width; ++column) {
+            bool inBand = row < kEdgeBand || row >= image.height - kEdgeBand || column < kEdgeBand ||
+                          column >= image.width - kEdgeBand;
+            Rgb pixel = PixelAt(image, column, row);
+            if (inBand && std::find(colours.begin(), colours.end(), pixel) == colours.end()) {
+                colours.push_back(pixel);
+            }
+        }
+    }
+    return colours;
 }
 
 }  // namespace
@@ -171,6 +192,22 @@ bool ShowsStopIcon(XClient& x, Window window)
     } catch (const TimeoutError&) {
         return false;
     }
+}
+
+std::vector<Rgb> EdgeColours(XClient& x, Window window, const Rgb& expected)
+{
+    std::vector<Rgb> colours;
+    try {
+        x.WaitUntil(
+            [&] {
+                colours = EdgeColoursNow(x, window);
+                return colours == std::vector<Rgb>{expected};
+            },
+            "the edges of the window to show only the expected colour");
+    } catch (const TimeoutError&) {
+        // What they show instead is the answer.
+    }
+    return colours;
 }
 
 IconPictureProperty NetWmIcon(XClient& x, Window window)

@@ -6,6 +6,7 @@
 
 #include "tests/e2e/harness/ChildProcess.h"
 #include "tests/e2e/harness/Desktop.h"
+#include "tests/e2e/harness/ScreenImage.h"
 #include "tests/e2e/harness/WindowTree.h"
 
 #include <cstdint>
@@ -64,6 +65,11 @@ std::string CopyFromWindow(Desktop& desktop, Window window);
 // Whether the window's client area shows the error box's stop icon, its red disc,
 // by the deadline: a window that has just shown may not have been drawn yet.
 bool ShowsStopIcon(XClient& x, Window window);
+
+// The colours of a band a few pixels wide along the edges of the window's client
+// area, where a message box shows nothing but its background: each once, as soon
+// as they are only the expected one, else as they are at the deadline.
+std::vector<Rgb> EdgeColours(XClient& x, Window window, const Rgb& expected);
 
 struct IconPictureProperty {
     long width = 0;

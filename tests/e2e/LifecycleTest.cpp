@@ -14,6 +14,7 @@
 #include <algorithm>
 #include <csignal>
 #include <cstdlib>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <ostream>
@@ -27,6 +28,8 @@ const std::string kInstalledTitle = "hex2ascii";
 const std::string kOutOfMemoryMessage = "メモリが不足しています";
 const std::string kInjectedFailureMessage = "injected failure in Button1Click";
 constexpr int kIconSide = 32;
+// clBtnFace, the colour of every form, as this program shows it.
+constexpr Rgb kButtonFace{240, 240, 240};
 // Nothing listens there: Xvfb picks the lowest free display numbers.
 const std::string kDisplayWithoutServer = ":59999";
 
@@ -99,6 +102,20 @@ protected:
     {
         Screen().Keys().Tap(XK_Return);
         program.WaitUntilClosed(box, "the box");
+    }
+
+    // Starts the throwing variant, whose first click opens the error box, and the
+    // next click (on a one-character cell) the message dialog; checks each box while it shows.
+    void WithEachMessageBox(const std::function<void(Window box, const std::string& what)>& check)
+    {
+        MainWindowDriver& ui = StartDriven(kThrows);
+        ui.Type("4:");
+        ui.ClickButton1();
+        Window box = Program().WaitForOtherWindow("the error box");
+        check(box, "the error box");
+        PressOk(Program(), box);
+        ui.ClickButton1();
+        check(ui.WaitForMessageDialog(), "the message dialog");
     }
 
     void ExpectApplicationIcon(Window window, const std::string& what)
@@ -289,24 +306,33 @@ struct TitleCase {
 
 using TitleTest = LifecycleCaseTest<TitleCase>;
 
+// Each name both as the window manager's extension has it and as the ICCCM's
+// readers decode it.
 TEST_P(TitleTest, NamesTheTaskbarEntryAndTheMessageDialog)
 {
+    const std::string& title = GetParam().title;
     TemporaryDirectory directory;
     MainWindowDriver& ui = StartDriven(directory.CopyAs(InstalledProgram(), GetParam().fileName));
-    EXPECT_EQ(TextProperty(X(), Program().MainWindow(), "_NET_WM_ICON_NAME"), GetParam().title);
+    EXPECT_EQ(TextProperty(X(), Program().MainWindow(), "_NET_WM_ICON_NAME"), title);
+    EXPECT_EQ(WmIconName(X(), Program().MainWindow()), title);
     ui.Type("4:");
     ui.ClickButton1();
     Window dialog = ui.WaitForMessageDialog();
-    EXPECT_EQ(TextProperty(X(), dialog, "_NET_WM_NAME"), GetParam().title);
+    EXPECT_EQ(TextProperty(X(), dialog, "_NET_WM_NAME"), title);
+    EXPECT_EQ(WmName(X(), dialog), title);
+    EXPECT_EQ(WmIconName(X(), dialog), title);
 }
 
 TEST_P(TitleTest, NamesTheErrorBox)
 {
+    const std::string& title = GetParam().title;
     TemporaryDirectory directory;
     MainWindowDriver& ui = StartDriven(directory.CopyAs(kThrows, GetParam().fileName));
     ui.ClickButton1();
     Window box = Program().WaitForOtherWindow("the error box");
-    EXPECT_EQ(TextProperty(X(), box, "_NET_WM_NAME"), GetParam().title);
+    EXPECT_EQ(TextProperty(X(), box, "_NET_WM_NAME"), title);
+    EXPECT_EQ(WmName(X(), box), title);
+    EXPECT_EQ(WmIconName(X(), box), title);
 }
 
 INSTANTIATE_TEST_SUITE_P(FileNames, TitleTest,
@@ -370,16 +396,16 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(LifecycleTest, EveryWindowCarriesTheApplicationIcon)
 {
-    MainWindowDriver& ui = StartDriven(kThrows);
+    WithEachMessageBox([&](Window box, const std::string& what) { ExpectApplicationIcon(box, what); });
     ExpectApplicationIcon(Program().MainWindow(), "the main window");
-    ui.Type("4:");
-    ui.ClickButton1();  // the first click's conversion fails
-    Window box = Program().WaitForOtherWindow("the error box");
-    ExpectApplicationIcon(box, "the error box");
-    PressOk(Program(), box);
-    ui.ClickButton1();
-    Window dialog = ui.WaitForMessageDialog();
-    ExpectApplicationIcon(dialog, "the message dialog");
+}
+
+// The button face colour of every form, which the main window has too, not the toolkit's grey.
+TEST_F(LifecycleTest, MessageBoxesHaveTheFormColour)
+{
+    WithEachMessageBox([&](Window box, const std::string& what) {
+        EXPECT_EQ(EdgeColours(X(), box, kButtonFace), std::vector<Rgb>{kButtonFace}) << what;
+    });
 }
 
 }  // namespace

@@ -384,6 +384,19 @@ TEST_F(MainWindowTest, TitleBarShowsTheCaptionAndTheTaskbarTheApplicationTitle)
     EXPECT_EQ(wmClass->name, kApplicationTitle);
 }
 
+// Window managers, taskbars and tools that know only the ICCCM's names read the
+// same texts: the caption and the title, for the main window and the message dialog.
+TEST_F(MainWindowTest, NamesDecodeAsTheCaptionAndTheApplicationTitle)
+{
+    EXPECT_EQ(WmName(X(), Main()), kCaption);
+    EXPECT_EQ(WmIconName(X(), Main()), kApplicationTitle);
+    Ui().Type("4");
+    Ui().ClickButton1();
+    Window dialog = Ui().WaitForMessageDialog();
+    EXPECT_EQ(WmName(X(), dialog), kApplicationTitle);
+    EXPECT_EQ(WmIconName(X(), dialog), kApplicationTitle);
+}
+
 struct CloseCase {
     std::string name;
     std::function<void(Desktop&, Window)> close;

@@ -6,7 +6,9 @@
 
 #include <algorithm>
 #include <bit>
+#include <iomanip>
 #include <stdexcept>
+#include <string>
 
 namespace e2e {
 namespace {
@@ -33,6 +35,28 @@ Rect ClipToScreen(XClient& x, const Rect& rect)
 }
 
 }  // namespace
+
+std::ostream& operator<<(std::ostream& out, const Rgb& colour)
+{
+    std::ios::fmtflags flags = out.flags();
+    char fill = out.fill('0');
+    out << '#' << std::hex << std::uppercase;
+    for (int channel : {colour.red, colour.green, colour.blue}) {
+        out << std::setw(2) << channel;
+    }
+    out.fill(fill);
+    out.flags(flags);
+    return out;
+}
+
+Rgb PixelAt(const RgbImage& image, int column, int row)
+{
+    if (column < 0 || row < 0 || column >= image.width || row >= image.height) {
+        throw std::out_of_range("no pixel at " + std::to_string(column) + "," + std::to_string(row));
+    }
+    auto at = image.pixels.begin() + (static_cast<long>(row) * image.width + column) * 3;
+    return {at[0], at[1], at[2]};
+}
 
 RgbImage CaptureScreen(XClient& x, const Rect& rect)
 {

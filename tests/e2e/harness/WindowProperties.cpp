@@ -32,6 +32,30 @@ bool ReadRaw(XClient& x, Window window, const std::string& property, RawProperty
     return status == Success && raw.type != None;
 }
 
+// The name through the ICCCM helper that reads it, then Xutf8TextPropertyToTextList.
+std::optional<std::string> DecodedName(XClient& x, Window window, Status (*read)(Display*, Window, XTextProperty*))
+{
+    XTextProperty property{};
+    Status status = read(x.Dpy(), window, &property);
+    x.TakeLastError();
+    if (status == 0) {
+        return std::nullopt;
+    }
+    char** list = nullptr;
+    int count = 0;
+    int result = Xutf8TextPropertyToTextList(x.Dpy(), &property, &list, &count);
+    XFree(property.value);
+    if (result < Success) {
+        return std::nullopt;
+    }
+    std::string text;
+    for (int i = 0; i < count; ++i) {
+        text += (i > 0 ? std::string(1, '\0') : std::string()) + list[i];
+    }
+    XFreeStringList(list);
+    return text;
+}
+
 }  // namespace
 
 std::optional<std::string> TextProperty(XClient& x, Window window, const std::string& property)
@@ -41,6 +65,16 @@ std::optional<std::string> TextProperty(XClient& x, Window window, const std::st
         return std::nullopt;
     }
     return std::string(reinterpret_cast<const char*>(raw.data), raw.count);
+}
+
+std::optional<std::string> WmName(XClient& x, Window window)
+{
+    return DecodedName(x, window, XGetWMName);
+}
+
+std::optional<std::string> WmIconName(XClient& x, Window window)
+{
+    return DecodedName(x, window, XGetWMIconName);
 }
 
 std::vector<long> LongsProperty(XClient& x, Window window, const std::string& property)

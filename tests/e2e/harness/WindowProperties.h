@@ -17,6 +17,11 @@ struct WmClass {
 
 // A text property (_NET_WM_NAME and the like) as UTF-8; nothing if absent.
 std::optional<std::string> TextProperty(XClient& x, Window window, const std::string& property);
+// WM_NAME and WM_ICON_NAME as UTF-8, decoded from their encoding as Xlib's
+// clients decode them (a list of several texts comes joined by NULs); nothing
+// if absent or in an encoding Xlib cannot read.
+std::optional<std::string> WmName(XClient& x, Window window);
+std::optional<std::string> WmIconName(XClient& x, Window window);
 // The 32-bit items of a CARDINAL, ATOM or WINDOW property; empty if absent.
 std::vector<long> LongsProperty(XClient& x, Window window, const std::string& property);
 std::optional<long> PidOf(XClient& x, Window window);

@@ -1,0 +1,19 @@
+// The properties of a top-level window that X clients read besides those the
+// toolkit sets itself: the ICCCM names in an encoding every reader decodes, and
+// the window a dialog belongs to.
+#pragma once
+
+// Only the .cpp files of the class library know the toolkit's window type.
+
+#include <string>
+
+class Fl_Window;
+
+// Sets WM_NAME and WM_ICON_NAME (UTF-8 texts) as COMPOUND_TEXT, or STRING where
+// Latin-1 holds them. The toolkit writes the UTF-8 bytes there as STRING, which
+// every reader of those names shows garbled, whenever it makes the X window or
+// is given a label: call this after each. Does nothing while the window is not shown.
+void SetWindowNames(Fl_Window& window, const std::string& name, const std::string& iconName);
+
+// Marks a shown dialog as belonging to a shown owner, for the window manager.
+void SetTransientFor(Fl_Window& dialog, Fl_Window& owner);
