@@ -11,9 +11,12 @@
 #include "tests/e2e/harness/WindowManagerRequests.h"
 #include "tests/e2e/harness/WindowProperties.h"
 
+#include <X11/XKBlib.h>
 #include <X11/Xutil.h>
 #include <X11/keysym.h>
 
+#include <functional>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -137,8 +140,24 @@ public:
         XMapWindow(client_.Dpy(), window_);
         client_.WaitForEvent([](const XEvent& event) { return event.type == Expose; }, "the window to show");
         XSetInputFocus(client_.Dpy(), window_, RevertToParent, CurrentTime);
+        int opcode = 0;
+        int errorBase = 0;
+        int major = XkbMajorVersion;
+        int minor = XkbMinorVersion;
+        if (!XkbQueryExtension(client_.Dpy(), &opcode, &xkbEventBase_, &errorBase, &major, &minor)) {
+            throw std::runtime_error("the X server has no XKB extension");
+        }
+        XkbSelectEvents(client_.Dpy(), XkbUseCoreKbd, XkbMapNotifyMask, XkbMapNotifyMask);
+        client_.AddListener([this](const XEvent& event) {
+            if (event.type == xkbEventBase_ && reinterpret_cast<const XkbAnyEvent&>(event).xkb_type == XkbMapNotify) {
+                ++keymapChanges_;
+            }
+        });
         XSync(client_.Dpy(), False);
     }
+
+    // How often the keymap changed while this receiver was reading.
+    int KeymapChanges() const { return keymapChanges_; }
 
     // Reads key presses, looking each up as it is read, until this many are recorded.
     const std::vector<KeySym>& ReadUntil(std::size_t count)
@@ -160,6 +179,8 @@ private:
     XClient client_;
     Window window_ = None;
     std::vector<KeySym> typed_;
+    int xkbEventBase_ = 0;
+    int keymapChanges_ = 0;
 };
 
 std::vector<KeySym> KeysymsOf(const std::string& text)
@@ -179,21 +200,38 @@ TEST_F(BareDesktopTest, TypesTheKeysymsOfTheTextIncludingThoseMissingFromTheKeym
     EXPECT_EQ(receiver.ReadUntil(KeysymsOf(text).size()), KeysymsOf(text));
 }
 
-// Every half-width katakana: far more keysyms than the server has spare keycodes.
-TEST_F(BareDesktopTest, ReusesKeycodesOnceTheReaderHasCaughtUp)
+// Far more keysyms than the server has empty keycodes, the katakana among them;
+// the keymap is left as the desktop made it.
+TEST_F(BareDesktopTest, TypesEveryKeysymOfTheTestsWithoutChangingTheKeymap)
 {
     KeyReceiver receiver(desktop_.DisplayName());
     std::vector<KeySym> expected;
-    for (char32_t c = U'\uFF61'; c <= U'\uFF9F'; ++c) {
-        expected.push_back(KeysymForCodePoint(c));
-    }
-    std::size_t sent = 0;
-    desktop_.Keys().SetReuseBarrier([&] { receiver.ReadUntil(sent); });
-    for (KeySym keysym : expected) {
-        desktop_.Keys().Tap(keysym);
-        ++sent;
+    for (KeySym keysym : TypedKeysyms()) {
+        if (!IsModifierKey(keysym)) {
+            desktop_.Keys().Tap(keysym);
+            expected.push_back(keysym);
+        }
     }
     EXPECT_EQ(receiver.ReadUntil(expected.size()), expected);
+    EXPECT_EQ(receiver.KeymapChanges(), 0);
+}
+
+std::string RefusalOf(const std::function<void()>& typing)
+{
+    try {
+        typing();
+    } catch (const std::invalid_argument& refusal) {
+        return refusal.what();
+    }
+    return "no refusal";
+}
+
+TEST_F(BareDesktopTest, RefusesAKeysymThatWasNotGivenAKeyBeforehand)
+{
+    std::string refusal = RefusalOf([&] { desktop_.Keys().Tap(KeysymForCodePoint(U'\u3042')); });
+    EXPECT_NE(refusal.find("the keysym U+3042 has no key"), std::string::npos) << refusal;
+    refusal = RefusalOf([&] { desktop_.Keys().Tap(XK_a, {XK_Super_L}); });
+    EXPECT_NE(refusal.find("the keysym Super_L (0xffeb) has no key"), std::string::npos) << refusal;
 }
 
 TEST(WindowManagerTest, AnswersTheSynchronisingRequest)
