@@ -5,6 +5,7 @@
 // GoogleTest first: the X headers' macros None and Bool would break its names.
 #include <gtest/gtest.h>
 
+#include "tests/CaseName.h"
 #include "tests/e2e/harness/ChildProcess.h"
 #include "tests/e2e/harness/Desktop.h"
 #include "tests/e2e/harness/Utf8.h"
@@ -24,6 +25,7 @@ namespace e2e {
 namespace {
 
 struct DecodeCase {
+    std::string name;
     std::string text;
     std::u32string codePoints;
 };
@@ -37,9 +39,11 @@ TEST_P(Utf8Test, DecodesEachCharacterToItsCodePoint)
 }
 
 INSTANTIATE_TEST_SUITE_P(Texts, Utf8Test,
-                         ::testing::Values(DecodeCase{"", U""}, DecodeCase{"4a:", U"4a:"},
-                                           DecodeCase{"ｱｲ", U"\uFF71\uFF72"}, DecodeCase{"■", U"\u25A0"},
-                                           DecodeCase{"\xF0\x9F\x98\x80", U"\U0001F600"}));
+                         ::testing::Values(DecodeCase{"Empty", "", U""}, DecodeCase{"Ascii", "4a:", U"4a:"},
+                                           DecodeCase{"HalfWidthKatakana", "ｱｲ", U"\uFF71\uFF72"},
+                                           DecodeCase{"Mark", "■", U"\u25A0"},
+                                           DecodeCase{"FourBytes", "\xF0\x9F\x98\x80", U"\U0001F600"}),
+                         CaseName<DecodeCase>);
 
 TEST(Utf8MalformedTest, RejectsBrokenSequences)
 {
@@ -70,7 +74,7 @@ INSTANTIATE_TEST_SUITE_P(Endings, ChildProcessTest,
                          ::testing::Values(ProcessCase{"ExitZero", "exit 0", {true, 0}},
                                            ProcessCase{"ExitThree", "exit 3", {true, 3}},
                                            ProcessCase{"Killed", "kill -9 $$", {false, 9}}),
-                         [](const auto& info) { return info.param.name; });
+                         CaseName<ProcessCase>);
 
 TEST(ChildProcessStopTest, StopsAProcessThatWouldRunOn)
 {
@@ -86,14 +90,19 @@ protected:
     Desktop desktop_{false};
 };
 
-class ClipboardTest : public BareDesktopTest, public ::testing::WithParamInterface<std::string> {
+struct ClipboardCase {
+    std::string name;
+    std::string text;
+};
+
+class ClipboardTest : public BareDesktopTest, public ::testing::WithParamInterface<ClipboardCase> {
 };
 
 TEST_P(ClipboardTest, ReadsWhatAnotherClientOffers)
 {
     XClient other(desktop_.DisplayName());
     Clipboard offering(other);
-    offering.Offer(GetParam());
+    offering.Offer(GetParam().text);
     // Both clients run on this one thread: the request is sent, the offering
     // client serves it, and only then does this one read the reply.
     XConvertSelection(desktop_.X().Dpy(), desktop_.X().Intern("CLIPBOARD"), desktop_.X().Intern("UTF8_STRING"),
@@ -102,10 +111,13 @@ TEST_P(ClipboardTest, ReadsWhatAnotherClientOffers)
     other.WaitUntil([&] { return offering.TextRequestsServed() == 1; }, "the request for the offered text");
     desktop_.X().WaitForEvent([](const XEvent& event) { return event.type == SelectionNotify; },
                               "the offered text");
-    EXPECT_EQ(TextProperty(desktop_.X(), desktop_.X().OwnWindow(), "E2E_CLIPBOARD_TEXT"), GetParam());
+    EXPECT_EQ(TextProperty(desktop_.X(), desktop_.X().OwnWindow(), "E2E_CLIPBOARD_TEXT"), GetParam().text);
 }
 
-INSTANTIATE_TEST_SUITE_P(Texts, ClipboardTest, ::testing::Values("48 49 21", "■", "どこか一文字不足"));
+INSTANTIATE_TEST_SUITE_P(Texts, ClipboardTest,
+                         ::testing::Values(ClipboardCase{"Codes", "48 49 21"}, ClipboardCase{"Mark", "■"},
+                                           ClipboardCase{"Message", "どこか一文字不足"}),
+                         CaseName<ClipboardCase>);
 
 TEST_F(BareDesktopTest, OfferedClipboardIsReadBackAndTakenAway)
 {
