@@ -10,7 +10,7 @@ function(hex2ascii_unit_test name)
   add_executable(${name} ${ARG_SOURCES})
   hex2ascii_warnings(${name})
   target_link_libraries(${name} PRIVATE ${ARG_LIBS} GTest::gtest GTest::gtest_main)
-  gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST)
+  gtest_discover_tests(${name} NO_PRETTY_VALUES DISCOVERY_MODE PRE_TEST)
 endfunction()
 
 # Embeds resources into an executable: RESOURCES is a list of

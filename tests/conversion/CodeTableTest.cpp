@@ -34,7 +34,11 @@ INSTANTIATE_TEST_SUITE_P(RowsEasilyGotWrong, PrintableTableRow, testing::Values(
     Row{0, "20", " "}, Row{2, "22", "\""}, Row{7, "27", "'"}, Row{26, "3a", ":"},
     Row{33, "41", "A"}, Row{42, "4a", "J"}, Row{60, "5c", "\\"}, Row{64, "60", "`"},
     Row{65, "61", "a"}, Row{94, "7e", "~"},
-    Row{95, "", ""}, Row{99, "", ""}, Row{100, "", ""}, Row{-1, "", ""}, Row{1 << 30, "", ""}));
+    Row{95, "", ""}, Row{99, "", ""}, Row{100, "", ""}, Row{-1, "", ""}, Row{1 << 30, "", ""}),
+    [](const testing::TestParamInfo<Row>& info) {
+        const std::ptrdiff_t row = info.param.row;
+        return row < 0 ? "RowMinus" + std::to_string(-row) : "Row" + std::to_string(row);
+    });
 
 TEST(PrintableTable, EveryKeyIsItsCharacterInLowerCaseHexadecimal)
 {

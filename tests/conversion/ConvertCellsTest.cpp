@@ -1,6 +1,7 @@
 // Tests of the cell conversion: the printable table's codes, the missing-character
 // failure, what is never read, and the full row scan with tables of other rows.
 #include "conversion/ConvertCells.h"
+#include "tests/CaseName.h"
 #include "winapi/CodePage.h"
 
 #include <gtest/gtest.h>
@@ -45,7 +46,7 @@ std::vector<std::string> Repeated(const std::string& text)
 }
 
 struct Conversion {
-    std::string label;
+    std::string name;
     std::string inputText;
     std::optional<std::vector<std::string>> cellResults;  // none: the missing-character failure
     TCodeTable table = TCodeTable();
@@ -53,7 +54,7 @@ struct Conversion {
 
 void PrintTo(const Conversion& c, std::ostream* os)
 {
-    *os << c.label;
+    *os << c.name;
 }
 
 std::string Joined(const std::vector<std::string>& parts)
@@ -85,11 +86,6 @@ TEST_P(ConvertCellsTest, GivesTheOutcome)
     EXPECT_EQ(outcome.ConvertedText(), Joined(*c.cellResults));
 }
 
-std::string Label(const testing::TestParamInfo<Conversion>& info)
-{
-    return info.param.label;
-}
-
 INSTANTIATE_TEST_SUITE_P(PrintableTable, ConvertCellsTest, testing::Values(
     Conversion{"untouched_field", FieldText({}), Results({})},
     Conversion{"empty_cell_leaves_no_gap", FieldText({"48", "49", "  ", "21", "7e", "7F"}),
@@ -107,7 +103,7 @@ INSTANTIATE_TEST_SUITE_P(PrintableTable, ConvertCellsTest, testing::Values(
                Results({kMark, kMark, kMark, kMark})},
     Conversion{"control_bytes_are_trimmed", FieldText({"\t\n", std::string("\0\0", 2), "\x01\x20"}),
                Results({})}),
-    Label);
+    CaseName<Conversion>);
 
 INSTANTIATE_TEST_SUITE_P(MissingCharacter, ConvertCellsTest, testing::Values(
     Conversion{"digit_then_space", FieldText({"41", "42", "43", "44", "4 "}), std::nullopt},
@@ -118,7 +114,7 @@ INSTANTIATE_TEST_SUITE_P(MissingCharacter, ConvertCellsTest, testing::Values(
     Conversion{"control_byte_beside_digit", FieldText({"\x01" "A"}), std::nullopt},
     Conversion{"lead_byte_alone", FieldText({"\x81 "}), std::nullopt},
     Conversion{"text_ends_inside_cell_13", FieldText({}).substr(0, 36) + "4", std::nullopt}),
-    Label);
+    CaseName<Conversion>);
 
 INSTANTIATE_TEST_SUITE_P(AnyLength, ConvertCellsTest, testing::Values(
     Conversion{"empty_text", "", Results({})},
@@ -129,7 +125,7 @@ INSTANTIATE_TEST_SUITE_P(AnyLength, ConvertCellsTest, testing::Values(
     Conversion{"lead_byte_separators", FieldText(Repeated("6A"), '\x81'), Repeated("j")},
     Conversion{"null_separators", FieldText({"  ", "7e"}, '\0'), Results({"", "~"})},
     Conversion{"bytes_past_38_are_not_read", FieldText({"48"}) + "4" + std::string(5000, 'Z'), Results({"H"})}),
-    Label);
+    CaseName<Conversion>);
 
 // Tables of other rows, where a match does not end the scan: the cell's new
 // text meets the later rows' keys, and rows 95 to 99 are read as well.
@@ -162,7 +158,7 @@ INSTANTIATE_TEST_SUITE_P(FullScan, ConvertCellsTest, testing::Values(
                TCodeTable({"\x83\x41"}, {"k"})},
     Conversion{"empty_table_marks_every_code", FieldText({"41"}), Results({kMark}),
                TCodeTable({}, {})}),
-    Label);
+    CaseName<Conversion>);
 
 TEST(ConvertCells, TwoCallsGiveTheSameOutcome)
 {

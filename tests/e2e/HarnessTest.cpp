@@ -5,17 +5,21 @@
 // GoogleTest first: the X headers' macros None and Bool would break its names.
 #include <gtest/gtest.h>
 
+#include "tests/CaseName.h"
 #include "tests/e2e/harness/ChildProcess.h"
 #include "tests/e2e/harness/Desktop.h"
 #include "tests/e2e/harness/Utf8.h"
 #include "tests/e2e/harness/WindowManagerRequests.h"
 #include "tests/e2e/harness/WindowProperties.h"
 
+#include <X11/XKBlib.h>
 #include <X11/Xatom.h>
 #include <X11/Xutil.h>
 #include <X11/keysym.h>
 
+#include <functional>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -23,6 +27,7 @@ namespace e2e {
 namespace {
 
 struct DecodeCase {
+    std::string name;
     std::string text;
     std::u32string codePoints;
 };
@@ -36,9 +41,11 @@ TEST_P(Utf8Test, DecodesEachCharacterToItsCodePoint)
 }
 
 INSTANTIATE_TEST_SUITE_P(Texts, Utf8Test,
-                         ::testing::Values(DecodeCase{"", U""}, DecodeCase{"4a:", U"4a:"},
-                                           DecodeCase{"ｱｲ", U"\uFF71\uFF72"}, DecodeCase{"■", U"\u25A0"},
-                                           DecodeCase{"\xF0\x9F\x98\x80", U"\U0001F600"}));
+                         ::testing::Values(DecodeCase{"Empty", "", U""}, DecodeCase{"Ascii", "4a:", U"4a:"},
+                                           DecodeCase{"HalfWidthKatakana", "ｱｲ", U"\uFF71\uFF72"},
+                                           DecodeCase{"Mark", "■", U"\u25A0"},
+                                           DecodeCase{"FourBytes", "\xF0\x9F\x98\x80", U"\U0001F600"}),
+                         CaseName<DecodeCase>);
 
 TEST(Utf8MalformedTest, RejectsBrokenSequences)
 {
@@ -69,7 +76,7 @@ INSTANTIATE_TEST_SUITE_P(Endings, ChildProcessTest,
                          ::testing::Values(ProcessCase{"ExitZero", "exit 0", {true, 0}},
                                            ProcessCase{"ExitThree", "exit 3", {true, 3}},
                                            ProcessCase{"Killed", "kill -9 $$", {false, 9}}),
-                         [](const auto& info) { return info.param.name; });
+                         CaseName<ProcessCase>);
 
 TEST(ChildProcessStopTest, StopsAProcessThatWouldRunOn)
 {
@@ -85,14 +92,19 @@ protected:
     Desktop desktop_{false};
 };
 
-class ClipboardTest : public BareDesktopTest, public ::testing::WithParamInterface<std::string> {
+struct ClipboardCase {
+    std::string name;
+    std::string text;
+};
+
+class ClipboardTest : public BareDesktopTest, public ::testing::WithParamInterface<ClipboardCase> {
 };
 
 TEST_P(ClipboardTest, ReadsWhatAnotherClientOffers)
 {
     XClient other(desktop_.DisplayName());
     Clipboard offering(other);
-    offering.Offer(GetParam());
+    offering.Offer(GetParam().text);
     // Both clients run on this one thread: the request is sent, the offering
     // client serves it, and only then does this one read the reply.
     XConvertSelection(desktop_.X().Dpy(), desktop_.X().Intern("CLIPBOARD"), desktop_.X().Intern("UTF8_STRING"),
@@ -101,10 +113,13 @@ TEST_P(ClipboardTest, ReadsWhatAnotherClientOffers)
     other.WaitUntil([&] { return offering.TextRequestsServed() == 1; }, "the request for the offered text");
     desktop_.X().WaitForEvent([](const XEvent& event) { return event.type == SelectionNotify; },
                               "the offered text");
-    EXPECT_EQ(TextProperty(desktop_.X(), desktop_.X().OwnWindow(), "E2E_CLIPBOARD_TEXT"), GetParam());
+    EXPECT_EQ(TextProperty(desktop_.X(), desktop_.X().OwnWindow(), "E2E_CLIPBOARD_TEXT"), GetParam().text);
 }
 
-INSTANTIATE_TEST_SUITE_P(Texts, ClipboardTest, ::testing::Values("48 49 21", "■", "どこか一文字不足"));
+INSTANTIATE_TEST_SUITE_P(Texts, ClipboardTest,
+                         ::testing::Values(ClipboardCase{"Codes", "48 49 21"}, ClipboardCase{"Mark", "■"},
+                                           ClipboardCase{"Message", "どこか一文字不足"}),
+                         CaseName<ClipboardCase>);
 
 TEST_F(BareDesktopTest, OfferedClipboardIsReadBackAndTakenAway)
 {
@@ -172,8 +187,24 @@ public:
         XMapWindow(client_.Dpy(), window_);
         client_.WaitForEvent([](const XEvent& event) { return event.type == Expose; }, "the window to show");
         XSetInputFocus(client_.Dpy(), window_, RevertToParent, CurrentTime);
+        int opcode = 0;
+        int errorBase = 0;
+        int major = XkbMajorVersion;
+        int minor = XkbMinorVersion;
+        if (!XkbQueryExtension(client_.Dpy(), &opcode, &xkbEventBase_, &errorBase, &major, &minor)) {
+            throw std::runtime_error("the X server has no XKB extension");
+        }
+        XkbSelectEvents(client_.Dpy(), XkbUseCoreKbd, XkbMapNotifyMask, XkbMapNotifyMask);
+        client_.AddListener([this](const XEvent& event) {
+            if (event.type == xkbEventBase_ && reinterpret_cast<const XkbAnyEvent&>(event).xkb_type == XkbMapNotify) {
+                ++keymapChanges_;
+            }
+        });
         XSync(client_.Dpy(), False);
     }
+
+    // How often the keymap changed while this receiver was reading.
+    int KeymapChanges() const { return keymapChanges_; }
 
     // Reads key presses, looking each up as it is read, until this many are recorded.
     const std::vector<KeySym>& ReadUntil(std::size_t count)
@@ -195,6 +226,8 @@ private:
     XClient client_;
     Window window_ = None;
     std::vector<KeySym> typed_;
+    int xkbEventBase_ = 0;
+    int keymapChanges_ = 0;
 };
 
 std::vector<KeySym> KeysymsOf(const std::string& text)
@@ -214,21 +247,38 @@ TEST_F(BareDesktopTest, TypesTheKeysymsOfTheTextIncludingThoseMissingFromTheKeym
     EXPECT_EQ(receiver.ReadUntil(KeysymsOf(text).size()), KeysymsOf(text));
 }
 
-// Every half-width katakana: far more keysyms than the server has spare keycodes.
-TEST_F(BareDesktopTest, ReusesKeycodesOnceTheReaderHasCaughtUp)
+// Far more keysyms than the server has empty keycodes, the katakana among them;
+// the keymap is left as the desktop made it.
+TEST_F(BareDesktopTest, TypesEveryKeysymOfTheTestsWithoutChangingTheKeymap)
 {
     KeyReceiver receiver(desktop_.DisplayName());
     std::vector<KeySym> expected;
-    for (char32_t c = U'\uFF61'; c <= U'\uFF9F'; ++c) {
-        expected.push_back(KeysymForCodePoint(c));
-    }
-    std::size_t sent = 0;
-    desktop_.Keys().SetReuseBarrier([&] { receiver.ReadUntil(sent); });
-    for (KeySym keysym : expected) {
-        desktop_.Keys().Tap(keysym);
-        ++sent;
+    for (KeySym keysym : TypedKeysyms()) {
+        if (!IsModifierKey(keysym)) {
+            desktop_.Keys().Tap(keysym);
+            expected.push_back(keysym);
+        }
     }
     EXPECT_EQ(receiver.ReadUntil(expected.size()), expected);
+    EXPECT_EQ(receiver.KeymapChanges(), 0);
+}
+
+std::string RefusalOf(const std::function<void()>& typing)
+{
+    try {
+        typing();
+    } catch (const std::invalid_argument& refusal) {
+        return refusal.what();
+    }
+    return "no refusal";
+}
+
+TEST_F(BareDesktopTest, RefusesAKeysymThatWasNotGivenAKeyBeforehand)
+{
+    std::string refusal = RefusalOf([&] { desktop_.Keys().Tap(KeysymForCodePoint(U'\u3042')); });
+    EXPECT_NE(refusal.find("the keysym U+3042 has no key"), std::string::npos) << refusal;
+    refusal = RefusalOf([&] { desktop_.Keys().Tap(XK_a, {XK_Super_L}); });
+    EXPECT_NE(refusal.find("the keysym Super_L (0xffeb) has no key"), std::string::npos) << refusal;
 }
 
 TEST(WindowManagerTest, AnswersTheSynchronisingRequest)

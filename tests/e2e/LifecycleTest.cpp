@@ -5,7 +5,7 @@
 // GoogleTest first: the X headers' macros None and Bool would break its names.
 #include <gtest/gtest.h>
 
-#include "tests/e2e/CaseName.h"
+#include "tests/CaseName.h"
 #include "tests/e2e/LifecycleDriver.h"
 #include "tests/e2e/MainWindowDriver.h"
 #include "tests/e2e/harness/WindowManagerRequests.h"

@@ -46,9 +46,7 @@ std::vector<std::string> FieldCells(std::vector<std::string> leading)
 MainWindowDriver::MainWindowDriver(Desktop& desktop, ProgramUnderTest& program)
     : desktop_(desktop), program_(program)
 {
-    desktop_.Keys().SetReuseBarrier([this] { SyncWithProgram(); });
 }
-
 
 void MainWindowDriver::Type(std::string_view utf8)
 {

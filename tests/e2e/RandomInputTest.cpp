@@ -174,8 +174,7 @@ private:
         TypeCharacter(OneOf(codeCharacters));
     }
 
-    // The whole range, marks that cells refuse among them; beyond the server's
-    // spare keycodes the keyboard reuses one after waiting for the program.
+    // The whole range, marks that cells refuse among them.
     void TypeKatakana() { TypeCharacter(InRange(kFirstHalfWidthKatakana, kLastHalfWidthKatakana)); }
 
     void TapNamedKey()

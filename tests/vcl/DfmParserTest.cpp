@@ -1,5 +1,6 @@
 // Tests of the form-resource reader: the tree it builds, every kind of value with
 // its escapes and joins, code page 932 results, and every fault with its line.
+#include "tests/CaseName.h"
 #include "vcl/DfmTree.h"
 
 #include <gtest/gtest.h>
@@ -160,9 +161,10 @@ INSTANTIATE_TEST_SUITE_P(
                     Spelling{"Tabs", [](std::string s) { return ReplaceAll(s, "  ", "\t"); }},
                     Spelling{"KeywordsInCapitals",
                              [](std::string s) { return ReplaceAll(ReplaceAll(s, "object ", "OBJECT "), "end\n", "End\n"); }}),
-    [](const testing::TestParamInfo<Spelling>& info) { return std::string(info.param.name); });
+    CaseName<Spelling>);
 
 struct ValueCase {
+    const char* name;
     std::string written;
     DfmValue expected;
 };
@@ -180,24 +182,39 @@ TEST_P(DfmValueTest, ReadsTheValue)
 INSTANTIATE_TEST_SUITE_P(
     Values, DfmValueTest,
     testing::Values(
-        ValueCase{"0", Integer(0)}, ValueCase{"469", Integer(469)}, ValueCase{"-12", Integer(-12)},
-        ValueCase{"007", Integer(7)}, ValueCase{"9223372036854775807", Integer(INT64_MAX)},
-        ValueCase{"-9223372036854775808", Integer(INT64_MIN)},
-        ValueCase{"clRed", Identifier("clRed")}, ValueCase{"True", Identifier("True")},
-        ValueCase{"ssVertical", Identifier("ssVertical")}, ValueCase{"Button1Click", Identifier("Button1Click")},
-        ValueCase{"Form2.PopupMenu1", Identifier("Form2.PopupMenu1")},
-        ValueCase{"''", String("")}, ValueCase{"'it''s'", String("it's")}, ValueCase{"''''", String("'")},
-        ValueCase{"'a'#39'b'", String("a'b")}, ValueCase{"#65#$42#$6a'z'", String("ABjz")},
-        ValueCase{"#39", String("'")}, ValueCase{"'a' +\n    'b' +\n    #39", String("ab'")},
-        ValueCase{"'a'+'b'", String("ab")}, ValueCase{"' x '", String(" x ")},
-        ValueCase{"'■'", String("\x81\xA1")}, ValueCase{"#9632", String("\x81\xA1")},
-        ValueCase{"'ﾃｽﾄ'", String("\xC3\xBD\xC4")},
-        ValueCase{"'↓　　変　換　　↓'", String("\x81\xAB\x81\x40\x81\x40\x95\xCF\x81\x40\x8A\xB7\x81\x40\x81\x40\x81\xAB")},
-        ValueCase{"[]", Set({})}, ValueCase{"[fsBold]", Set({"fsBold"})},
-        ValueCase{"[akLeft, akTop,akRight]", Set({"akLeft", "akTop", "akRight"})},
-        ValueCase{"()", StringList({})},
-        ValueCase{"(\n  '20'\n  ' '\n  ''\n  'it''s'\n  '■')", StringList({"20", " ", "", "it's", "\x81\xA1"})},
-        ValueCase{"('a' +\n 'b' 'c'#39)", StringList({"ab", "c'"})}));
+        ValueCase{"Zero", "0", Integer(0)},
+        ValueCase{"Integer", "469", Integer(469)},
+        ValueCase{"Negative", "-12", Integer(-12)},
+        ValueCase{"LeadingZeros", "007", Integer(7)},
+        ValueCase{"LargestInteger", "9223372036854775807", Integer(INT64_MAX)},
+        ValueCase{"SmallestInteger", "-9223372036854775808", Integer(INT64_MIN)},
+        ValueCase{"ColourName", "clRed", Identifier("clRed")},
+        ValueCase{"TrueIsAnIdentifier", "True", Identifier("True")},
+        ValueCase{"EnumerationValue", "ssVertical", Identifier("ssVertical")},
+        ValueCase{"HandlerName", "Button1Click", Identifier("Button1Click")},
+        ValueCase{"DottedName", "Form2.PopupMenu1", Identifier("Form2.PopupMenu1")},
+        ValueCase{"EmptyString", "''", String("")},
+        ValueCase{"DoubledQuote", "'it''s'", String("it's")},
+        ValueCase{"QuoteAlone", "''''", String("'")},
+        ValueCase{"CodeBetweenStrings", "'a'#39'b'", String("a'b")},
+        ValueCase{"DecimalAndHexCodes", "#65#$42#$6a'z'", String("ABjz")},
+        ValueCase{"CodeAlone", "#39", String("'")},
+        ValueCase{"JoinedOverLines", "'a' +\n    'b' +\n    #39", String("ab'")},
+        ValueCase{"JoinedWithoutSpaces", "'a'+'b'", String("ab")},
+        ValueCase{"SpacesKept", "' x '", String(" x ")},
+        ValueCase{"Mark", "'■'", String("\x81\xA1")},
+        ValueCase{"MarkAsCode", "#9632", String("\x81\xA1")},
+        ValueCase{"HalfWidthKatakana", "'ﾃｽﾄ'", String("\xC3\xBD\xC4")},
+        ValueCase{"ButtonCaption", "'↓　　変　換　　↓'",
+                  String("\x81\xAB\x81\x40\x81\x40\x95\xCF\x81\x40\x8A\xB7\x81\x40\x81\x40\x81\xAB")},
+        ValueCase{"EmptySet", "[]", Set({})},
+        ValueCase{"OneMember", "[fsBold]", Set({"fsBold"})},
+        ValueCase{"MembersWithAndWithoutSpaces", "[akLeft, akTop,akRight]", Set({"akLeft", "akTop", "akRight"})},
+        ValueCase{"EmptyList", "()", StringList({})},
+        ValueCase{"ListOfStrings",
+                  "(\n  '20'\n  ' '\n  ''\n  'it''s'\n  '■')", StringList({"20", " ", "", "it's", "\x81\xA1"})},
+        ValueCase{"ListWithJoinedStrings", "('a' +\n 'b' 'c'#39)", StringList({"ab", "c'"})}),
+    CaseName<ValueCase>);
 
 TEST(DfmNestingTest, TakesObjectsNestedToTheLimit)
 {
@@ -210,6 +227,7 @@ TEST(DfmNestingTest, TakesObjectsNestedToTheLimit)
 }
 
 struct FaultCase {
+    const char* name;
     std::string source;
     int line;
     std::string fault;  // a part of the message after "Unit1.dfm, line N: "
@@ -239,67 +257,81 @@ INSTANTIATE_TEST_SUITE_P(
     Faults, DfmFaultTest,
     testing::Values(
         // nothing to read
-        FaultCase{"", 1, "expected 'object', found the end of the resource"},
-        FaultCase{"\n\n  \n", 1, "expected 'object', found the end of the resource"},
-        FaultCase{"Left = 1\n", 1, "expected 'object', found 'Left'"},
+        FaultCase{"EmptyResource", "", 1, "expected 'object', found the end of the resource"},
+        FaultCase{"OnlyBlankLines", "\n\n  \n", 1, "expected 'object', found the end of the resource"},
+        FaultCase{"PropertyWithoutObject", "Left = 1\n", 1, "expected 'object', found 'Left'"},
         // strings
-        FaultCase{"object A: TA\n  P = 'abc\nend\n", 2, "unterminated string"},
-        FaultCase{"object A: TA\n  P = 'abc", 2, "unterminated string"},
-        FaultCase{"object A: TA\n  P = 'a\rb'\nend\n", 2, "unterminated string"},
-        FaultCase{"object A: TA\n  P = 'a' +\n    'b' +\nend\n", 4, "expected a string after '+', found 'end'"},
-        FaultCase{"object A: TA\n  P = 'a' + 1\nend\n", 2, "expected a string after '+', found '1'"},
-        FaultCase{"object A: TA\n  P = #\nend\n", 2, "bad character code '#'"},
-        FaultCase{"object A: TA\n  P = 'a'#$\nend\n", 2, "bad character code '#$'"},
-        FaultCase{"object A: TA\n  P = #1114112\nend\n", 2, "bad character code '#1114112'"},
-        FaultCase{"object A: TA\n  P = #$110000\nend\n", 2, "bad character code '#$110000'"},
-        FaultCase{"object A: TA\n  P = #55296\nend\n", 2, "bad character code '#55296'"},
-        FaultCase{"object A: TA\n  P = #99999999999999999999999\nend\n", 2, "bad character code"},
+        FaultCase{"StringEndsAtTheLineEnd", "object A: TA\n  P = 'abc\nend\n", 2, "unterminated string"},
+        FaultCase{"StringEndsAtTheResourceEnd", "object A: TA\n  P = 'abc", 2, "unterminated string"},
+        FaultCase{"CarriageReturnInAString", "object A: TA\n  P = 'a\rb'\nend\n", 2, "unterminated string"},
+        FaultCase{"PlusBeforeEnd",
+                  "object A: TA\n  P = 'a' +\n    'b' +\nend\n", 4, "expected a string after '+', found 'end'"},
+        FaultCase{"PlusBeforeANumber",
+                  "object A: TA\n  P = 'a' + 1\nend\n", 2, "expected a string after '+', found '1'"},
+        FaultCase{"HashWithoutCode", "object A: TA\n  P = #\nend\n", 2, "bad character code '#'"},
+        FaultCase{"DollarWithoutHexDigits", "object A: TA\n  P = 'a'#$\nend\n", 2, "bad character code '#$'"},
+        FaultCase{"DecimalCodeAboveUnicode", "object A: TA\n  P = #1114112\nend\n", 2, "bad character code '#1114112'"},
+        FaultCase{"HexCodeAboveUnicode", "object A: TA\n  P = #$110000\nend\n", 2, "bad character code '#$110000'"},
+        FaultCase{"SurrogateCode", "object A: TA\n  P = #55296\nend\n", 2, "bad character code '#55296'"},
+        FaultCase{"CodeTooLongForAnInteger",
+                  "object A: TA\n  P = #99999999999999999999999\nend\n", 2, "bad character code"},
         // no code page 932 form: the line of the piece that has none
-        FaultCase{"object A: TA\n  P = 'ok' +\n    '🙂'\nend\n", 3, "no code page 932 form"},
-        FaultCase{"object A: TA\n  P = #233\nend\n", 2, "no code page 932 form"},
-        FaultCase{"object A: TA\n  P = (\n    'ok'\n    'é')\nend\n", 4, "no code page 932 form"},
+        FaultCase{"EmojiOnTheJoinedLine", "object A: TA\n  P = 'ok' +\n    '🙂'\nend\n", 3, "no code page 932 form"},
+        FaultCase{"CodeWithoutCp932Form", "object A: TA\n  P = #233\nend\n", 2, "no code page 932 form"},
+        FaultCase{"AccentInAList", "object A: TA\n  P = (\n    'ok'\n    'é')\nend\n", 4, "no code page 932 form"},
         // bytes that are not UTF-8, inside strings and outside
-        FaultCase{"object A: TA\n  P = '\xFF'\nend\n", 2, "byte 0xFF is not valid UTF-8"},
-        FaultCase{"object A: TA\n  P = '\xC0\xAF'\nend\n", 2, "byte 0xC0 is not valid UTF-8"},
-        FaultCase{"object A: TA\n  P = '\xED\xA0\x80'\nend\n", 2, "byte 0xED is not valid UTF-8"},
-        FaultCase{"object A: TA\n\n\n  P = '\xE3\x81", 4, "byte 0xE3 is not valid UTF-8"},
-        FaultCase{"object A: TA\n\x80\nend\n", 2, "byte 0x80 is not valid UTF-8"},
+        FaultCase{"ByteFFInAString", "object A: TA\n  P = '\xFF'\nend\n", 2, "byte 0xFF is not valid UTF-8"},
+        FaultCase{"OverlongSlash", "object A: TA\n  P = '\xC0\xAF'\nend\n", 2, "byte 0xC0 is not valid UTF-8"},
+        FaultCase{"SurrogateInUtf8", "object A: TA\n  P = '\xED\xA0\x80'\nend\n", 2, "byte 0xED is not valid UTF-8"},
+        FaultCase{"CutCharacterAtTheEnd", "object A: TA\n\n\n  P = '\xE3\x81", 4, "byte 0xE3 is not valid UTF-8"},
+        FaultCase{"Byte80OutsideAString", "object A: TA\n\x80\nend\n", 2, "byte 0x80 is not valid UTF-8"},
         // bad tokens
-        FaultCase{"object A: TA\n  Left = 1\n  % = 2\nend\n", 3, "unexpected character '%'"},
-        FaultCase{"object A: TA\n  Data = {00FF}\nend\n", 2, "unexpected character '{'"},
-        FaultCase{"object A: TA\n  Left = - 1\nend\n", 2, "unexpected character '-'"},
-        FaultCase{"object A: TA\n  Left = 1.\nend\n", 2, "bad number '1.'"},
-        FaultCase{"object A: TA\n\x01\nend\n", 2, "unexpected byte 0x01"},
-        FaultCase{"object A: TA\n  Left = 1\n\0\nend\n"s, 3, "unexpected byte 0x00"},
-        FaultCase{"object A: TA\n  P = あ\nend\n", 2, "unexpected byte 0xE3"},
+        FaultCase{"PercentSign", "object A: TA\n  Left = 1\n  % = 2\nend\n", 3, "unexpected character '%'"},
+        FaultCase{"BinaryData", "object A: TA\n  Data = {00FF}\nend\n", 2, "unexpected character '{'"},
+        FaultCase{"MinusApartFromItsNumber", "object A: TA\n  Left = - 1\nend\n", 2, "unexpected character '-'"},
+        FaultCase{"NumberEndingInADot", "object A: TA\n  Left = 1.\nend\n", 2, "bad number '1.'"},
+        FaultCase{"ControlByte", "object A: TA\n\x01\nend\n", 2, "unexpected byte 0x01"},
+        FaultCase{"NulByte", "object A: TA\n  Left = 1\n\0\nend\n"s, 3, "unexpected byte 0x00"},
+        FaultCase{"KanaOutsideAString", "object A: TA\n  P = あ\nend\n", 2, "unexpected byte 0xE3"},
         // numbers
-        FaultCase{"object A: TA\n  Left = 1.5\nend\n", 2, "bad number '1.5'"},
-        FaultCase{"object A: TA\n  Left = 12px\nend\n", 2, "bad number '12px'"},
-        FaultCase{"object A: TA\n  Left = 9223372036854775808\nend\n", 2, "integer '9223372036854775808' out of range"},
-        FaultCase{"object A: TA\n  Left = -9223372036854775809\nend\n", 2, "out of range"},
+        FaultCase{"Fraction", "object A: TA\n  Left = 1.5\nend\n", 2, "bad number '1.5'"},
+        FaultCase{"NumberWithUnit", "object A: TA\n  Left = 12px\nend\n", 2, "bad number '12px'"},
+        FaultCase{"IntegerAboveTheLargest",
+                  "object A: TA\n  Left = 9223372036854775808\nend\n", 2, "integer '9223372036854775808' out of range"},
+        FaultCase{"IntegerBelowTheSmallest", "object A: TA\n  Left = -9223372036854775809\nend\n", 2, "out of range"},
         // objects
-        FaultCase{"object A TA\nend\n", 1, "expected ':' after the object name 'A', found 'TA'"},
-        FaultCase{"object A: 12\nend\n", 1, "expected a class name, found '12'"},
-        FaultCase{"object : TA\nend\n", 1, "expected an object name, found ':'"},
-        FaultCase{"object A.B: TA\nend\n", 1, "expected an object name, found 'A.B'"},
-        FaultCase{"object A: TA\n  Left = 1\n", 2, "expected 'end' of object 'A' (line 1), found the end of the resource"},
-        FaultCase{"object A: TA\n  object B: TB\n  end\n", 3, "expected 'end' of object 'A' (line 1)"},
-        FaultCase{"object A: TA\n  object B: TB\n  end\n  Left = 1\nend\n", 4, "expected 'end' of object 'A' (line 1), found 'Left'"},
-        FaultCase{NestedObjects(65), 65, "objects nested deeper than 64"},
-        FaultCase{"object A: TA\nend\nobject B: TB\nend\n", 3, "unexpected text after the last 'end': 'object'"},
-        FaultCase{"object A: TA\nend\n\n'x'\n", 4, "unexpected text after the last 'end': a string"},
+        FaultCase{"ObjectWithoutColon", "object A TA\nend\n", 1, "expected ':' after the object name 'A', found 'TA'"},
+        FaultCase{"NumberForAClassName", "object A: 12\nend\n", 1, "expected a class name, found '12'"},
+        FaultCase{"ObjectWithoutName", "object : TA\nend\n", 1, "expected an object name, found ':'"},
+        FaultCase{"DottedObjectName", "object A.B: TA\nend\n", 1, "expected an object name, found 'A.B'"},
+        FaultCase{"ObjectWithoutEnd",
+                  "object A: TA\n  Left = 1\n", 2, "expected 'end' of object 'A' (line 1), found the end of the resource"},
+        FaultCase{"InnerEndOnly", "object A: TA\n  object B: TB\n  end\n", 3, "expected 'end' of object 'A' (line 1)"},
+        FaultCase{"PropertyAfterAChild",
+                  "object A: TA\n  object B: TB\n  end\n  Left = 1\nend\n", 4, "expected 'end' of object 'A' (line 1), found 'Left'"},
+        FaultCase{"NestedTooDeep", NestedObjects(65), 65, "objects nested deeper than 64"},
+        FaultCase{"SecondObject",
+                  "object A: TA\nend\nobject B: TB\nend\n", 3, "unexpected text after the last 'end': 'object'"},
+        FaultCase{"StringAfterTheEnd",
+                  "object A: TA\nend\n\n'x'\n", 4, "unexpected text after the last 'end': a string"},
         // properties and their values
-        FaultCase{"object A: TA\n  Left 1\nend\n", 2, "expected '=' after 'Left', found '1'"},
-        FaultCase{"object A: TA\n  Left =\nend\n", 3, "expected a value for 'Left', found 'end'"},
-        FaultCase{"object A: TA\n  Left = ]\nend\n", 2, "expected a value for 'Left', found ']'"},
-        FaultCase{"object A: TA\n  " + std::string(100, 'L') + " 1\nend\n", 2,
+        FaultCase{"PropertyWithoutEquals", "object A: TA\n  Left 1\nend\n", 2, "expected '=' after 'Left', found '1'"},
+        FaultCase{"PropertyWithoutValue",
+                  "object A: TA\n  Left =\nend\n", 3, "expected a value for 'Left', found 'end'"},
+        FaultCase{"BracketForAValue", "object A: TA\n  Left = ]\nend\n", 2, "expected a value for 'Left', found ']'"},
+        FaultCase{"LongNameIsShortenedInTheMessage", "object A: TA\n  " + std::string(100, 'L') + " 1\nend\n", 2,
                   "expected '=' after '" + std::string(40, 'L') + "...', found '1'"},
-        FaultCase{"object A: TA\n  S = [akLeft akTop]\nend\n", 2, "expected ',' or ']' in the set of 'S', found 'akTop'"},
-        FaultCase{"object A: TA\n  S = [akLeft,]\nend\n", 2, "expected a set member, found ']'"},
-        FaultCase{"object A: TA\n  S = [1]\nend\n", 2, "expected a set member, found '1'"},
-        FaultCase{"object A: TA\n  S = [akLeft,\n", 2, "expected a set member, found the end of the resource"},
-        FaultCase{"object A: TA\n  L = (\n    'a'\n    1)\nend\n", 4, "expected a string or ')' in the list of 'L', found '1'"},
-        FaultCase{"object A: TA\n  L = (\n    'a'\n", 3, "expected a string or ')' in the list of 'L', found the end"}));
+        FaultCase{"SetWithoutComma",
+                  "object A: TA\n  S = [akLeft akTop]\nend\n", 2, "expected ',' or ']' in the set of 'S', found 'akTop'"},
+        FaultCase{"SetEndsAfterAComma", "object A: TA\n  S = [akLeft,]\nend\n", 2, "expected a set member, found ']'"},
+        FaultCase{"NumberInASet", "object A: TA\n  S = [1]\nend\n", 2, "expected a set member, found '1'"},
+        FaultCase{"SetEndsAtTheResourceEnd",
+                  "object A: TA\n  S = [akLeft,\n", 2, "expected a set member, found the end of the resource"},
+        FaultCase{"NumberInAList",
+                  "object A: TA\n  L = (\n    'a'\n    1)\nend\n", 4, "expected a string or ')' in the list of 'L', found '1'"},
+        FaultCase{"ListEndsAtTheResourceEnd",
+                  "object A: TA\n  L = (\n    'a'\n", 3, "expected a string or ')' in the list of 'L', found the end"}),
+    CaseName<FaultCase>);
 
 TEST(DfmReadErrorTest, IsAnExceptionOfTheClassLibrary)
 {

@@ -1,5 +1,6 @@
 // Tests of the streaming of forms, with no display: the program's own resource,
 // the loading phase (parent fonts, DPI scale, AutoSize), every fault with its line.
+#include "tests/CaseName.h"
 #include "vcl/Button.h"
 #include "vcl/Edit.h"
 #include "vcl/Form.h"
@@ -306,7 +307,7 @@ TEST(FormLoading, ScalesGeometryAndFontsToTheScreensResolution)
 }
 
 struct ReadFault {
-    const char* what;
+    const char* name;
     std::string source;
     int line;
     std::string message;
@@ -314,7 +315,7 @@ struct ReadFault {
 
 std::ostream& operator<<(std::ostream& out, const ReadFault& fault)
 {
-    return out << fault.what;
+    return out << fault.name;
 }
 
 // A form whose one button has the properties given, starting at line 3.
@@ -343,47 +344,48 @@ TEST_P(ReadFaults, RaiseAReadErrorNamingTheLine)
 INSTANTIATE_TEST_SUITE_P(
     EveryKind, ReadFaults,
     testing::Values(
-        ReadFault{"unknown class", "object Form1: TForm1\n  object Box1: TCheckBox\n  end\nend\n", 2,
+        ReadFault{"UnknownClass", "object Form1: TForm1\n  object Box1: TCheckBox\n  end\nend\n", 2,
                   "unknown class 'TCheckBox'"},
-        ReadFault{"another form's resource", "object Form2: TForm2\nend\n", 1, "not a TForm1"},
-        ReadFault{"unknown property", ButtonWith("    Left = 1\n    Colour = clRed\n"), 4,
+        ReadFault{"AnotherFormsResource", "object Form2: TForm2\nend\n", 1, "not a TForm1"},
+        ReadFault{"UnknownProperty", ButtonWith("    Left = 1\n    Colour = clRed\n"), 4,
                   "unknown property 'Colour' of TButton"},
-        ReadFault{"property of another class", ButtonWith("    EditMask = 'aa'\n"), 3, "unknown property 'EditMask'"},
-        ReadFault{"string for a number", ButtonWith("    Left = '12'\n"), 3, "expected an integer"},
-        ReadFault{"number too large", ButtonWith("    Left = 4294967296\n"), 3, "32 bits"},
-        ReadFault{"negative size", ButtonWith("    Width = -1\n"), 3, "cannot be negative"},
-        ReadFault{"font height out of range", ButtonWith("    Font.Height = -2147483648\n"), 3, "out of range"},
-        ReadFault{"position off the screen", ButtonWith("    Left = 40000\n"), 3, "outside the screen's range"},
-        ReadFault{"client area too large", "object Form1: TForm1\n  ClientWidth = 2147483647\nend\n", 2,
+        ReadFault{"PropertyOfAnotherClass", ButtonWith("    EditMask = 'aa'\n"), 3, "unknown property 'EditMask'"},
+        ReadFault{"StringForANumber", ButtonWith("    Left = '12'\n"), 3, "expected an integer"},
+        ReadFault{"NumberTooLarge", ButtonWith("    Left = 4294967296\n"), 3, "32 bits"},
+        ReadFault{"NegativeSize", ButtonWith("    Width = -1\n"), 3, "cannot be negative"},
+        ReadFault{"FontHeightOutOfRange", ButtonWith("    Font.Height = -2147483648\n"), 3, "out of range"},
+        ReadFault{"PositionOffTheScreen", ButtonWith("    Left = 40000\n"), 3, "outside the screen's range"},
+        ReadFault{"ClientAreaTooLarge", "object Form1: TForm1\n  ClientWidth = 2147483647\nend\n", 2,
                   "larger than a window can be"},
-        ReadFault{"fitted client area too large",
+        ReadFault{"FittedClientAreaTooLarge",
                   "object Form1: TForm1\n  AutoSize = True\n  object Button1: TButton\n    Left = 30000\n"
                   "    Width = 30000\n  end\nend\n",
                   1, "larger than a window can be"},
-        ReadFault{"not a boolean", ButtonWith("    Visible = Yes\n"), 3, "True or False"},
-        ReadFault{"unknown colour", ButtonWith("    Color = clPurple\n"), 3, "clBtnFace"},
-        ReadFault{"unknown font style", ButtonWith("    Font.Style = [fsBlink]\n"), 3, "fsBlink"},
-        ReadFault{"list for a caption", ButtonWith("    Caption = ( 'a' 'b' )\n"), 3, "expected a string"},
-        ReadFault{"unknown handler", ButtonWith("    OnClick = Button2Click\n"), 3, "unknown handler 'Button2Click'"},
-        ReadFault{"string for a handler", ButtonWith("    OnClick = 'Button1Click'\n"), 3, "expected an identifier"},
-        ReadFault{"duplicate name",
+        ReadFault{"NotABoolean", ButtonWith("    Visible = Yes\n"), 3, "True or False"},
+        ReadFault{"UnknownColour", ButtonWith("    Color = clPurple\n"), 3, "clBtnFace"},
+        ReadFault{"UnknownFontStyle", ButtonWith("    Font.Style = [fsBlink]\n"), 3, "fsBlink"},
+        ReadFault{"ListForACaption", ButtonWith("    Caption = ( 'a' 'b' )\n"), 3, "expected a string"},
+        ReadFault{"UnknownHandler", ButtonWith("    OnClick = Button2Click\n"), 3, "unknown handler 'Button2Click'"},
+        ReadFault{"StringForAHandler", ButtonWith("    OnClick = 'Button1Click'\n"), 3, "expected an identifier"},
+        ReadFault{"DuplicateName",
                   "object Form1: TForm1\n  object Edit1: TEdit\n  end\n  object Edit1: TEdit\n  end\nend\n", 4,
                   "duplicate name 'Edit1'"},
-        ReadFault{"field of another class", "object Form1: TForm1\n  object Button1: TMemo\n  end\nend\n", 2,
+        ReadFault{"FieldOfAnotherClass", "object Form1: TForm1\n  object Button1: TMemo\n  end\nend\n", 2,
                   "cannot hold a TMemo"},
-        ReadFault{"control inside a label",
+        ReadFault{"ControlInsideALabel",
                   "object Form1: TForm1\n  object Label2: TLabel\n    object Edit1: TEdit\n    end\n  end\nend\n", 3,
                   "cannot hold other controls"},
-        ReadFault{"control inside a button",
+        ReadFault{"ControlInsideAButton",
                   "object Form1: TForm1\n  object Button1: TButton\n    object Edit1: TEdit\n    end\n  end\nend\n", 3,
                   "'Button1' cannot hold other controls"},
-        ReadFault{"unsupported edit mask",
+        ReadFault{"UnsupportedEditMask",
                   "object Form1: TForm1\n  object MaskEdit1: TMaskEdit\n    EditMask = '999;1;_'\n  end\nend\n", 3,
                   "unsupported edit mask character"},
-        ReadFault{"unknown bevel",
+        ReadFault{"UnknownBevel",
                   "object Form1: TForm1\n  object Panel1: TPanel\n    BevelOuter = bvDeep\n  end\nend\n", 3,
                   "bvRaised"},
-        ReadFault{"bad syntax", ButtonWith("    Left = \n"), 4, "expected a value for 'Left'"}));
+        ReadFault{"BadSyntax", ButtonWith("    Left = \n"), 4, "expected a value for 'Left'"}),
+    CaseName<ReadFault>);
 
 TEST(ReadFaultCleanup, LeavesNothingBehindButWhatTheFormOwns)
 {

@@ -3,6 +3,7 @@
 // message, and the program's own icon decodes.
 #include "vcl/IconDecoder.h"
 
+#include "tests/CaseName.h"
 #include "vcl/SysUtils.h"
 
 #include <gtest/gtest.h>
@@ -216,7 +217,7 @@ INSTANTIATE_TEST_SUITE_P(
                    {OnePixel4Bit, OnePixel8Bit},
                    1, 1,
                    {0, 0, 255, 255}}),
-    [](const testing::TestParamInfo<DecodeCase>& info) { return std::string(info.param.name); });
+    CaseName<DecodeCase>);
 
 TEST(DecodeIconSize, ReadsSideOf256FromZeroByte)
 {
@@ -311,7 +312,7 @@ INSTANTIATE_TEST_SUITE_P(
         FaultCase{"PixelPastPalette", {{PaletteAt + 8, 0x05050505, 4}}, 0, "a pixel refers to colour 5 of a palette of 2"},
         FaultCase{"PixelRowsPastEnd", {{WidthAt, 9, 4}}, 0, "file too short for the pixel rows"},
         FaultCase{"MaskPastEnd", {{EntrySizeAt, 40 + 8 + 8 + 4, 4}}, 0, "file too short for the mask rows"}),
-    [](const testing::TestParamInfo<FaultCase>& info) { return std::string(info.param.name); });
+    CaseName<FaultCase>);
 
 TEST(ProgramIcon, DecodesTo32By32WithTransparentCorners)
 {

@@ -2,6 +2,7 @@
 // two-character cells: typing, refusals, separators, deleting, cutting, pasting.
 #include "vcl/MaskEditModel.h"
 
+#include "tests/CaseName.h"
 #include "vcl/SysUtils.h"
 
 #include <gtest/gtest.h>
@@ -159,7 +160,7 @@ INSTANTIATE_TEST_SUITE_P(
         EditCase{"PositionsAreClamped", {Select(-5, 100)}, Field({}), 0, 38},
         EditCase{"ClickPastTheEnd", {MoveTo(1000)}, Field({}), 38, 0},
         EditCase{"SetTextPutsCaretAtStart", {Type("1234"), SetText("ab")}, Field({"ab"}), 0, 1}),
-    [](const testing::TestParamInfo<EditCase>& info) { return std::string(info.param.name); });
+    CaseName<EditCase>);
 
 // A character the field does not take leaves text and selection as they were.
 struct RefusalCase {
@@ -206,26 +207,33 @@ INSTANTIATE_TEST_SUITE_P(
         RefusalCase{"AtTheEnd", {Call(&MaskEditModel::MoveEnd)}, "a"},
         RefusalCase{"SeparatorInLastCell", {MoveTo(36)}, ":"},
         RefusalCase{"SeparatorAtTheEnd", {Call(&MaskEditModel::MoveEnd)}, ":"}),
-    [](const testing::TestParamInfo<RefusalCase>& info) { return std::string(info.param.name); });
+    CaseName<RefusalCase>);
 
 // Each character a cell takes enters the text as its one byte, case kept.
-class AcceptedCharTest : public testing::TestWithParam<std::string> {};
+struct AcceptedCase {
+    const char* name;
+    std::string character;
+};
+
+class AcceptedCharTest : public testing::TestWithParam<AcceptedCase> {};
 
 TEST_P(AcceptedCharTest, EntersAsItsByte)
 {
     MaskEditModel model = CellsField();
     model.FocusGained(MaskEditModel::FocusCause::Keyboard);
-    ASSERT_TRUE(model.TypeChar(GetParam()));
-    EXPECT_EQ(model.Text(), Field({GetParam()}));
+    ASSERT_TRUE(model.TypeChar(GetParam().character));
+    EXPECT_EQ(model.Text(), Field({GetParam().character}));
     EXPECT_EQ(model.SelStart(), 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(Cells, AcceptedCharTest,
-                         testing::Values("A", "Z", "a", "z", "0", "9",
-                                         "\xA6",    // half-width katakana wo
-                                         "\xB1",    // half-width katakana a
-                                         "\xDD",    // half-width katakana n
-                                         "\xDF"));  // half-width semi-voiced mark
+                         testing::Values(AcceptedCase{"CapitalA", "A"}, AcceptedCase{"CapitalZ", "Z"},
+                                         AcceptedCase{"SmallA", "a"}, AcceptedCase{"SmallZ", "z"},
+                                         AcceptedCase{"Digit0", "0"}, AcceptedCase{"Digit9", "9"},
+                                         AcceptedCase{"HalfWidthWo", "\xA6"}, AcceptedCase{"HalfWidthA", "\xB1"},
+                                         AcceptedCase{"HalfWidthN", "\xDD"},
+                                         AcceptedCase{"HalfWidthSemiVoicedMark", "\xDF"}),
+                         CaseName<AcceptedCase>);
 
 struct PasteCase {
     const char* name;
@@ -270,7 +278,7 @@ INSTANTIATE_TEST_SUITE_P(
                   Field({"01", "02", "03", "04", "05", "06", "07", "08", "09", "0a", "0b", "0c", "0d"}), 38},
         PasteCase{"NothingLeftToFill", {Call(&MaskEditModel::MoveEnd)}, "1", false, Field({}), 38},
         PasteCase{"EmptyChangesNothing", {SetText(FullOfOnes), Focus()}, "", true, FullOfOnes, 0}),
-    [](const testing::TestParamInfo<PasteCase>& info) { return std::string(info.param.name); });
+    CaseName<PasteCase>);
 
 TEST(MaskEditModelCut, ReturnsSelectionAndEmptiesIt)
 {
@@ -320,7 +328,7 @@ INSTANTIATE_TEST_SUITE_P(
         SetTextCase{"DoubleByteCharacterEmptiesBoth", "\x83\x41:bc", Field({"", "bc"})},
         SetTextCase{"TooLongIsCut", FullOfOnes + "99", FullOfOnes},
         SetTextCase{"PunctuationDropped", "4.:a-", Field({"4", "a"})}),
-    [](const testing::TestParamInfo<SetTextCase>& info) { return std::string(info.param.name); });
+    CaseName<SetTextCase>);
 
 TEST(MaskEditModelDisplay, ShowsBlankMarkAtEmptyPositions)
 {
@@ -355,6 +363,7 @@ TEST(MaskEditModelMask, TimeSeparatorStandsForColon)
 }
 
 struct MaskCase {
+    const char* name;
     const char* mask;
     std::string text;
     std::string display;
@@ -371,52 +380,62 @@ TEST_P(ValidMaskTest, GivesPositions)
     EXPECT_EQ(model.SavesLiterals(), GetParam().savesLiterals);
 }
 
-INSTANTIATE_TEST_SUITE_P(Masks, ValidMaskTest,
-                         testing::Values(MaskCase{"aa", "  ", "__", true},
-                                         MaskCase{"a:a", " . ", "_._", true},
-                                         MaskCase{"a\\:a\\A", " : A", "_:_A", true},
-                                         MaskCase{"aa-aa;0;*", "  -  ", "**-**", false},
-                                         MaskCase{"a\\;a;1", " ; ", "_;_", true},
-                                         MaskCase{"a\x95\x5C" "a", " \x95\x5C ", "_\x95\x5C_", true},
-                                         MaskCase{"(a) a;1; ", "( )  ", "( )  ", true}));
+INSTANTIATE_TEST_SUITE_P(
+    Masks, ValidMaskTest,
+    testing::Values(MaskCase{"TwoCharacters", "aa", "  ", "__", true},
+                    MaskCase{"ColonIsTheTimeSeparator", "a:a", " . ", "_._", true},
+                    MaskCase{"EscapedCharactersAreLiterals", "a\\:a\\A", " : A", "_:_A", true},
+                    MaskCase{"LiteralsNotSavedAndStarBlank", "aa-aa;0;*", "  -  ", "**-**", false},
+                    MaskCase{"EscapedSemicolon", "a\\;a;1", " ; ", "_;_", true},
+                    MaskCase{"DoubleByteLiteralWithBackslashTrail", "a\x95\x5C" "a", " \x95\x5C ", "_\x95\x5C_", true},
+                    MaskCase{"SpaceAsBlankMark", "(a) a;1; ", "( )  ", "( )  ", true}),
+    CaseName<MaskCase>);
 
-class InvalidMaskTest : public testing::TestWithParam<std::pair<std::string, std::string>> {};
+struct InvalidMaskCase {
+    const char* name;
+    std::string mask;
+    std::string message;
+};
+
+class InvalidMaskTest : public testing::TestWithParam<InvalidMaskCase> {};
 
 TEST_P(InvalidMaskTest, RaisesException)
 {
     try {
-        MaskEditModel model(GetParam().first, ':');
-        FAIL() << "no exception for mask \"" << GetParam().first << "\"";
+        MaskEditModel model(GetParam().mask, ':');
+        FAIL() << "no exception for mask \"" << GetParam().mask << "\"";
     } catch (const Exception& error) {
-        EXPECT_NE(error.Message().find(GetParam().second), std::string::npos) << error.Message();
+        EXPECT_NE(error.Message().find(GetParam().message), std::string::npos) << error.Message();
     }
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Masks, InvalidMaskTest,
-    testing::Values(std::pair<std::string, std::string>{"A", "unsupported edit mask character \"A\" at position 1"},
-                    std::pair<std::string, std::string>{"aa:LL", "unsupported edit mask character \"L\" at position 4"},
-                    std::pair<std::string, std::string>{"l", "unsupported edit mask character \"l\""},
-                    std::pair<std::string, std::string>{"00", "unsupported edit mask character \"0\""},
-                    std::pair<std::string, std::string>{"99", "unsupported edit mask character \"9\""},
-                    std::pair<std::string, std::string>{"##", "unsupported edit mask character \"#\""},
-                    std::pair<std::string, std::string>{"CC", "unsupported edit mask character \"C\""},
-                    std::pair<std::string, std::string>{"cc", "unsupported edit mask character \"c\""},
-                    std::pair<std::string, std::string>{">aa", "unsupported edit mask character \">\""},
-                    std::pair<std::string, std::string>{"<aa", "unsupported edit mask character \"<\""},
-                    std::pair<std::string, std::string>{"!aa", "unsupported edit mask character \"!\""},
-                    std::pair<std::string, std::string>{"aa/aa", "unsupported edit mask character \"/\""},
-                    std::pair<std::string, std::string>{"aa_aa", "unsupported edit mask character \"_\""},
-                    std::pair<std::string, std::string>{"aa\\", "unfinished \"\\\" at the end"},
-                    std::pair<std::string, std::string>{"aa\x95", "double-byte character cut off"},
-                    std::pair<std::string, std::string>{"", "no positions"},
-                    std::pair<std::string, std::string>{";1;_", "no positions"},
-                    std::pair<std::string, std::string>{"aa;2", "is not 0 or 1"},
-                    std::pair<std::string, std::string>{"aa;;_", "is not 0 or 1"},
-                    std::pair<std::string, std::string>{"aa;1;", "blank mark"},
-                    std::pair<std::string, std::string>{"aa;1;__", "blank mark"},
-                    std::pair<std::string, std::string>{"aa;1;_;x", "blank mark"},
-                    std::pair<std::string, std::string>{"aa;1;\x82", "blank mark"}));
+    testing::Values(
+        InvalidMaskCase{"CapitalA", "A", "unsupported edit mask character \"A\" at position 1"},
+        InvalidMaskCase{"CapitalLAfterALiteral", "aa:LL", "unsupported edit mask character \"L\" at position 4"},
+        InvalidMaskCase{"SmallL", "l", "unsupported edit mask character \"l\""},
+        InvalidMaskCase{"Zero", "00", "unsupported edit mask character \"0\""},
+        InvalidMaskCase{"Nine", "99", "unsupported edit mask character \"9\""},
+        InvalidMaskCase{"Hash", "##", "unsupported edit mask character \"#\""},
+        InvalidMaskCase{"CapitalC", "CC", "unsupported edit mask character \"C\""},
+        InvalidMaskCase{"SmallC", "cc", "unsupported edit mask character \"c\""},
+        InvalidMaskCase{"GreaterThan", ">aa", "unsupported edit mask character \">\""},
+        InvalidMaskCase{"LessThan", "<aa", "unsupported edit mask character \"<\""},
+        InvalidMaskCase{"Exclamation", "!aa", "unsupported edit mask character \"!\""},
+        InvalidMaskCase{"Slash", "aa/aa", "unsupported edit mask character \"/\""},
+        InvalidMaskCase{"Underscore", "aa_aa", "unsupported edit mask character \"_\""},
+        InvalidMaskCase{"BackslashAtTheEnd", "aa\\", "unfinished \"\\\" at the end"},
+        InvalidMaskCase{"DoubleByteCutOff", "aa\x95", "double-byte character cut off"},
+        InvalidMaskCase{"Empty", "", "no positions"},
+        InvalidMaskCase{"OnlyFields", ";1;_", "no positions"},
+        InvalidMaskCase{"SaveFieldTwo", "aa;2", "is not 0 or 1"},
+        InvalidMaskCase{"SaveFieldEmpty", "aa;;_", "is not 0 or 1"},
+        InvalidMaskCase{"BlankMarkMissing", "aa;1;", "blank mark"},
+        InvalidMaskCase{"TwoBlankMarks", "aa;1;__", "blank mark"},
+        InvalidMaskCase{"ExtraField", "aa;1;_;x", "blank mark"},
+        InvalidMaskCase{"DoubleByteBlankMark", "aa;1;\x82", "blank mark"}),
+    CaseName<InvalidMaskCase>);
 
 TEST(MaskEditModelMask, RefusesDoubleByteTimeSeparator)
 {

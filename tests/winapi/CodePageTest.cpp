@@ -1,4 +1,5 @@
 // Tests of the code page 932 <-> UTF-8 conversion and of its errors.
+#include "tests/CaseName.h"
 #include "winapi/CodePage.h"
 
 #include <gtest/gtest.h>
@@ -9,6 +10,7 @@
 namespace {
 
 struct SameText {
+    std::string name;
     std::string cp932;
     std::string utf8;
 };
@@ -28,14 +30,15 @@ TEST_P(CodePageRoundTrip, ConvertsBothWays)
 }
 
 INSTANTIATE_TEST_SUITE_P(Texts, CodePageRoundTrip, testing::Values(
-    SameText{"", ""},
-    SameText{"hex2ascii 7e~", "hex2ascii 7e~"},
-    SameText{"\x81\xA1", "\xE2\x96\xA0"},   // the mark for a code with no character
-    SameText{"\x82\xC7\x82\xB1\x82\xA9\x88\xEA\x95\xB6\x8E\x9A\x95\x73\x91\xAB",
+    SameText{"Empty", "", ""},
+    SameText{"Ascii", "hex2ascii 7e~", "hex2ascii 7e~"},
+    SameText{"MarkForACodeWithNoCharacter", "\x81\xA1", "\xE2\x96\xA0"},
+    SameText{"MissingCharacterMessage", "\x82\xC7\x82\xB1\x82\xA9\x88\xEA\x95\xB6\x8E\x9A\x95\x73\x91\xAB",
              "\xE3\x81\xA9\xE3\x81\x93\xE3\x81\x8B\xE4\xB8\x80\xE6\x96\x87\xE5\xAD\x97\xE4\xB8\x8D\xE8\xB6\xB3"},
-    SameText{"\x5C\x7E", "\\~"},             // backslash and tilde stay ASCII
-    SameText{"\xB1\xDF", "\xEF\xBD\xB1\xEF\xBE\x9F"},
-    SameText{std::string("a\0b", 3), std::string("a\0b", 3)}));
+    SameText{"BackslashAndTildeStayAscii", "\x5C\x7E", "\\~"},
+    SameText{"HalfWidthKatakana", "\xB1\xDF", "\xEF\xBD\xB1\xEF\xBE\x9F"},
+    SameText{"NulInside", std::string("a\0b", 3), std::string("a\0b", 3)}),
+    CaseName<SameText>);
 
 TEST(CodePage, GrowsItsBufferForLongTexts)
 {
@@ -50,6 +53,7 @@ TEST(CodePage, GrowsItsBufferForLongTexts)
 }
 
 struct Fault {
+    std::string name;
     std::string input;
     std::string expectedMessage;
 };
@@ -82,11 +86,13 @@ TEST_P(Cp932Fault, NamesTheOffset)
 }
 
 INSTANTIATE_TEST_SUITE_P(Bytes, Cp932Fault, testing::Values(
-    Fault{"\x80", "code page 932 text: byte 0x80 at offset 0 has no UTF-8 form"},
-    Fault{"AB\xA0", "code page 932 text: byte 0xA0 at offset 2 has no UTF-8 form"},
-    Fault{"\x81\xA1\xFF", "code page 932 text: byte 0xFF at offset 2 has no UTF-8 form"},
-    Fault{"\x81\x20", "code page 932 text: byte 0x81 at offset 0 has no UTF-8 form"},
-    Fault{"A\x81", "code page 932 text ends inside a double-byte character at offset 1"}));
+    Fault{"SingleByte0x80", "\x80", "code page 932 text: byte 0x80 at offset 0 has no UTF-8 form"},
+    Fault{"Byte0xA0AfterAscii", "AB\xA0", "code page 932 text: byte 0xA0 at offset 2 has no UTF-8 form"},
+    Fault{"Byte0xFFAfterTheMark", "\x81\xA1\xFF", "code page 932 text: byte 0xFF at offset 2 has no UTF-8 form"},
+    Fault{"LeadByteBeforeASpace", "\x81\x20", "code page 932 text: byte 0x81 at offset 0 has no UTF-8 form"},
+    Fault{"EndsInsideADoubleByteCharacter",
+          "A\x81", "code page 932 text ends inside a double-byte character at offset 1"}),
+    CaseName<Fault>);
 
 class Utf8Fault : public testing::TestWithParam<Fault> {};
 
@@ -96,11 +102,12 @@ TEST_P(Utf8Fault, NamesTheOffset)
 }
 
 INSTANTIATE_TEST_SUITE_P(Characters, Utf8Fault, testing::Values(
-    Fault{"ab\xC3\xA9", "UTF-8 text: character U+00E9 at offset 2 has no code page 932 form"},
-    Fault{"\xF0\x9F\x98\x80", "UTF-8 text: character U+1F600 at offset 0 has no code page 932 form"},
-    Fault{"x\xFF", "UTF-8 text: invalid byte 0xFF at offset 1"},
-    Fault{"\xC0\x80", "UTF-8 text: invalid byte 0xC0 at offset 0"},
-    Fault{"\xED\xA0\x80", "UTF-8 text: invalid byte 0xED at offset 0"},  // a surrogate
-    Fault{"a\xE3\x81", "UTF-8 text ends inside a character at offset 1"}));
+    Fault{"AccentedLetter", "ab\xC3\xA9", "UTF-8 text: character U+00E9 at offset 2 has no code page 932 form"},
+    Fault{"Emoji", "\xF0\x9F\x98\x80", "UTF-8 text: character U+1F600 at offset 0 has no code page 932 form"},
+    Fault{"Byte0xFF", "x\xFF", "UTF-8 text: invalid byte 0xFF at offset 1"},
+    Fault{"OverlongNul", "\xC0\x80", "UTF-8 text: invalid byte 0xC0 at offset 0"},
+    Fault{"Surrogate", "\xED\xA0\x80", "UTF-8 text: invalid byte 0xED at offset 0"},
+    Fault{"EndsInsideACharacter", "a\xE3\x81", "UTF-8 text ends inside a character at offset 1"}),
+    CaseName<Fault>);
 
 } // namespace

@@ -1,15 +1,18 @@
 // Tests of the code page 932 lower-casing and character classification.
+#include "tests/CaseName.h"
 #include "winapi/CodePage.h"
 #include "winapi/Windows.h"
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <ostream>
 #include <string>
 
 namespace {
 
 struct LowerCase {
+    std::string name;
     std::string input;
     std::string expected;
 };
@@ -30,18 +33,19 @@ TEST_P(CharLowerBuffATest, LowersAsciiCapitalsAndNeverATrailByte)
 }
 
 INSTANTIATE_TEST_SUITE_P(Cp932, CharLowerBuffATest, testing::Values(
-    LowerCase{"", ""},
-    LowerCase{"ABCDEFXYZ", "abcdefxyz"},
-    LowerCase{"@[`{az09 :", "@[`{az09 :"},          // the neighbours of the letters stay
-    LowerCase{std::string("A\0B", 3), std::string("a\0b", 3)},
-    LowerCase{"\x83\x41", "\x83\x41"},               // a trail byte "A", the buffer's last byte
-    LowerCase{"\x83\x41" "A", "\x83\x41" "a"},
-    LowerCase{"\xE0\x5A" "Z", "\xE0\x5A" "z"},       // trail "Z" after the other lead range
-    LowerCase{"\x81\x81" "C", "\x81\x81" "c"},       // a lead-byte value as trail byte
-    LowerCase{"A\x83", "a\x83"},                     // a lead byte as the last byte
-    LowerCase{"\xB1" "D\xDF" "E", "\xB1" "d\xDF" "e"}, // half-width katakana lead nothing
-    LowerCase{"\x82\x60", "\x82\x60"},               // full-width letters are not lowered
-    LowerCase{"\x80" "F\xA0" "F\xFD" "F", "\x80" "f\xA0" "f\xFD" "f"}));
+    LowerCase{"Empty", "", ""},
+    LowerCase{"Capitals", "ABCDEFXYZ", "abcdefxyz"},
+    LowerCase{"NeighboursOfTheLetters", "@[`{az09 :", "@[`{az09 :"},
+    LowerCase{"NulInside", std::string("A\0B", 3), std::string("a\0b", 3)},
+    LowerCase{"TrailByteAAsTheLastByte", "\x83\x41", "\x83\x41"},
+    LowerCase{"CapitalAfterTrailByteA", "\x83\x41" "A", "\x83\x41" "a"},
+    LowerCase{"TrailZAfterTheOtherLeadRange", "\xE0\x5A" "Z", "\xE0\x5A" "z"},
+    LowerCase{"LeadByteValueAsTrailByte", "\x81\x81" "C", "\x81\x81" "c"},
+    LowerCase{"LeadByteAsTheLastByte", "A\x83", "a\x83"},
+    LowerCase{"HalfWidthKatakanaLeadNothing", "\xB1" "D\xDF" "E", "\xB1" "d\xDF" "e"},
+    LowerCase{"FullWidthLettersStay", "\x82\x60", "\x82\x60"},
+    LowerCase{"HighBytesThatLeadNothing", "\x80" "F\xA0" "F\xFD" "F", "\x80" "f\xA0" "f\xFD" "f"}),
+    CaseName<LowerCase>);
 
 TEST(CharLowerBuffA, TouchesOnlyTheGivenLength)
 {
@@ -76,6 +80,14 @@ TEST(IsDBCSLeadByteEx, AgreesWithTheCodePageConverterOnEveryByte)
     }
 }
 
+// "0x81": a byte as the case's name shows it.
+std::string HexByte(unsigned byte)
+{
+    char text[8];
+    std::snprintf(text, sizeof text, "0x%02X", byte);
+    return text;
+}
+
 struct LeadByte {
     UINT codePage;
     BYTE byte;
@@ -98,7 +110,10 @@ INSTANTIATE_TEST_SUITE_P(Boundaries, IsDBCSLeadByteExTest, testing::Values(
     LeadByte{932, 0x80, false}, LeadByte{932, 0x81, true}, LeadByte{932, 0x9F, true},
     LeadByte{932, 0xA0, false}, LeadByte{932, 0xDF, false}, LeadByte{932, 0xE0, true},
     LeadByte{932, 0xFC, true}, LeadByte{932, 0xFD, false}, LeadByte{932, 'A', false},
-    LeadByte{1252, 0x81, false}, LeadByte{65001, 0xE0, false}));
+    LeadByte{1252, 0x81, false}, LeadByte{65001, 0xE0, false}),
+    [](const testing::TestParamInfo<LeadByte>& info) {
+        return "Cp" + std::to_string(info.param.codePage) + "Byte" + HexByte(info.param.byte);
+    });
 
 struct Classified {
     unsigned char byte;
@@ -124,6 +139,7 @@ INSTANTIATE_TEST_SUITE_P(Cp932, IsCharAlphaNumericATest, testing::Values(
     Classified{'@', false}, Classified{'[', false}, Classified{'`', false}, Classified{'{', false},
     Classified{' ', false}, Classified{0x00, false}, Classified{0x7F, false}, Classified{0xA5, false},
     Classified{0xA6, true}, Classified{0xB1, true}, Classified{0xDF, true}, Classified{0xE0, false},
-    Classified{0x81, false}, Classified{0xA1, false}));
+    Classified{0x81, false}, Classified{0xA1, false}),
+    [](const testing::TestParamInfo<Classified>& info) { return "Byte" + HexByte(info.param.byte); });
 
 } // namespace

@@ -33,6 +33,7 @@ private:
     VirtualDisplay display_;
     std::unique_ptr<WindowManager> windowManager_;
     XClient x_;
+    // Made before openbox starts, so that the keymap is final before any other client reads it.
     Keyboard keyboard_;
     Pointer pointer_;
     Clipboard clipboard_;
