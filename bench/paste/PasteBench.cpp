@@ -59,9 +59,10 @@ std::string PastedText(std::size_t bytes)
     return text;
 }
 
-// One paste on a desktop and program of its own, into the field all selected. Each run is fresh because a transfer in pieces that the program gave
-// up stays open in the harness's clipboard and would feed the next paste.
-// Nothing if the paste never arrived.
+// One paste on a desktop and program of its own, into the field all selected;
+// nothing if the paste never arrived. Each run is fresh because a transfer in
+// pieces that the program gave up stays open in the harness's clipboard and
+// would feed the next paste.
 std::optional<RunTimes> PasteOnce(const std::string& program, const std::string& text)
 {
     e2e::Desktop desktop;
