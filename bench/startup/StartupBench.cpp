@@ -6,6 +6,7 @@
 // usage: bench_startup [runs] (programs default to the ones built beside it)
 #include "PrivateXSession.h"
 #include "WindowWatch.h"
+#include "bench/Median.h"
 
 #include <algorithm>
 #include <chrono>
@@ -42,13 +43,6 @@ std::string Ratio(double program, double reference)
     char text[32];
     std::snprintf(text, sizeof text, "%.2f", program / reference);
     return text;
-}
-
-double Median(std::vector<double> values)
-{
-    std::ranges::sort(values);
-    const std::size_t middle = values.size() / 2;
-    return values.size() % 2 == 1 ? values[middle] : (values[middle - 1] + values[middle]) / 2;
 }
 
 void RunOnce(WindowWatch& watch, Subject& subject, bool record)
