@@ -3,6 +3,7 @@
 #include "vcl/MaskEdit.h"
 
 #include "vcl/Application.h"
+#include "vcl/ClipboardText.h"
 #include "vcl/DisplayText.h"
 #include "vcl/PropertyValues.h"
 #include "vcl/Screen.h"
@@ -266,7 +267,7 @@ int TMaskEditWidget::handle(int event)
     case FL_KEYBOARD:
         return model != nullptr ? HandleKey(*model) : 0;
     case FL_PASTE:
-        // FLTK delivers the selection straight to the widget, past the event guard.
+        // A drop: FLTK delivers it straight to the widget, past the event guard.
         if (model != nullptr) {
             Application->Guarded([&] {
                 Paste(*model, std::string_view(Fl::event_text(), static_cast<std::size_t>(Fl::event_length())));
@@ -319,7 +320,13 @@ bool TMaskEditWidget::HandleControlKey(MaskEditModel& model, int key)
     switch (key) {
     case 'c': Copy(model.SelText()); return true;
     case 'x': Copy(model.Cut()); break;
-    case 'v': Fl::paste(*this, 1); return true;   // arrives as FL_PASTE
+    case 'v':
+        RequestClipboardText(*this, [this](std::string_view utf8) {
+            if (MaskEditModel* current = Model()) {
+                Paste(*current, utf8);
+            }
+        });
+        return true;
     case 'a': model.SelectAll(); break;
     default: return false;
     }

@@ -290,8 +290,11 @@ TEST_F(LifecycleTest, FailingPasteIsShownAndTheNextPasteWorks)
     EXPECT_TRUE(ShowsStopIcon(X(), box));
     EXPECT_EQ(CopyFromWindow(Screen(), box), "injected failure in a paste");
     PressOk(Program(), box);
-    Screen().ClipboardSelection().Offer("41");
+    Clipboard& clipboard = Screen().ClipboardSelection();
+    clipboard.Offer("41");
+    const int served = clipboard.TextRequestsServed();
     ui.Tap(XK_v, {XK_Control_L});
+    X().WaitUntil([&] { return clipboard.TextRequestsServed() > served; }, "the program to ask for the pasted text");
     ui.ClickButton1();
     ui.Tap(XK_Tab);
     EXPECT_EQ(ui.ReadOutput(), "A");

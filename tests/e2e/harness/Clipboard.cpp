@@ -33,6 +33,7 @@ Clipboard::Clipboard(XClient& x) : x_(x), clipboard_(x.Intern("CLIPBOARD"))
 void Clipboard::Offer(const std::string& utf8)
 {
     offered_ = utf8;
+    transfers_.clear();   // pieces of the text before are never sent again
     XSetSelectionOwner(x_.Dpy(), clipboard_, x_.OwnWindow(), CurrentTime);
     if (XGetSelectionOwner(x_.Dpy(), clipboard_) != x_.OwnWindow()) {
         throw std::runtime_error("the harness could not take CLIPBOARD");
