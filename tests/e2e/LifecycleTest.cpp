@@ -279,25 +279,27 @@ INSTANTIATE_TEST_SUITE_P(
                                        kOutOfMemoryMessage}),
     CaseName<ClickFailureCase>);
 
-// The selection reaches the field straight from the toolkit: a failure there
-// is shown like any other, and the program goes on.
+// A failure while the pasted text is handed to the field is shown like any
+// other; the program goes on, and closing the box leaves the caret where it was.
 TEST_F(LifecycleTest, FailingPasteIsShownAndTheNextPasteWorks)
 {
     MainWindowDriver& ui = StartDriven(kPasteThrows);
-    Screen().ClipboardSelection().Offer("41");
+    Clipboard& clipboard = Screen().ClipboardSelection();
+    ui.Type("4a4");
+    clipboard.Offer("41");
     ui.Tap(XK_v, {XK_Control_L});
     Window box = Program().WaitForOtherWindow("the error box");
     EXPECT_TRUE(ShowsStopIcon(X(), box));
     EXPECT_EQ(CopyFromWindow(Screen(), box), "injected failure in a paste");
     PressOk(Program(), box);
-    Clipboard& clipboard = Screen().ClipboardSelection();
+    ui.Type("B");
     clipboard.Offer("41");
     const int served = clipboard.TextRequestsServed();
     ui.Tap(XK_v, {XK_Control_L});
     X().WaitUntil([&] { return clipboard.TextRequestsServed() > served; }, "the program to ask for the pasted text");
     ui.ClickButton1();
     ui.Tap(XK_Tab);
-    EXPECT_EQ(ui.ReadOutput(), "A");
+    EXPECT_EQ(ui.ReadOutput(), "JKA");
 }
 
 struct TitleCase {

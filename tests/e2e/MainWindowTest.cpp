@@ -294,22 +294,39 @@ TEST_F(MainWindowTest, PasteFillsTheCells)
     EXPECT_EQ(Ui().ReadOutput(), "HI!");
 }
 
-// Ten megabytes, which the clipboard's owner sends in pieces: the field takes
-// what it can hold, beeps once for the rest, and the program answers at once.
-TEST_F(MainWindowTest, HugePasteFillsTheFieldAndBeepsForTheRest)
+// Texts the clipboard's owner sends in pieces: ten megabytes fill the field, which
+// beeps once for the rest; a text too long to take in at all is refused with the
+// beep and changes nothing. Either way the program goes on answering.
+struct HugePasteCase {
+    std::string name;
+    std::size_t bytes;
+    std::vector<std::string> cells;
+    friend void PrintTo(const HugePasteCase& c, std::ostream* out) { *out << c.name; }
+};
+
+using HugePasteTest = MainWindowCaseTest<HugePasteCase>;
+
+TEST_P(HugePasteTest, FillsWhatTheFieldHoldsOrIsRefused)
 {
+    const HugePasteCase& c = GetParam();
     std::string huge;
-    while (huge.size() < 10 * 1024 * 1024) {
+    while (huge.size() < c.bytes) {
         huge += "41";
     }
+    Ui().Type("7e");
     Screen().ClipboardSelection().Offer(huge);
     Ui().Tap(XK_v, {XK_Control_L});
     Ui().WaitForBeeps(1);
-    Ui().ClickButton1();
-    Ui().Tap(XK_Tab);
-    EXPECT_EQ(Ui().ReadOutput(), std::string(kCellCount, 'A'));
+    EXPECT_EQ(Ui().ReadFieldCells(), FieldCells(c.cells));
     EXPECT_EQ(Ui().Beeps(), 1);
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Sizes, HugePasteTest,
+    ::testing::Values(HugePasteCase{"TenMegabytes", 10 * 1024 * 1024,
+                                    {"7e", "41", "41", "41", "41", "41", "41", "41", "41", "41", "41", "41", "41"}},
+                      HugePasteCase{"TwentyMegabytes", 20 * 1024 * 1024, {"7e"}}),
+    CaseName<HugePasteCase>);
 
 struct SizeRequestCase {
     std::string name;
