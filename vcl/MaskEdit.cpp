@@ -8,7 +8,7 @@
 #include "vcl/PropertyValues.h"
 #include "vcl/Screen.h"
 #include "vcl/SysUtils.h"
-#include "winapi/Windows.h"
+#include "winapi/Cp932Text.h"
 
 #include <FL/Fl.H>
 #include <FL/Fl_Widget.H>
@@ -32,8 +32,7 @@ std::vector<std::string_view> Cp932Characters(std::string_view text)
 {
     std::vector<std::string_view> characters;
     for (std::size_t i = 0; i < text.size();) {
-        const bool lead = IsDBCSLeadByteEx(CP_ACP, static_cast<BYTE>(text[i])) && i + 1 < text.size();
-        const std::size_t length = lead ? 2 : 1;
+        const std::size_t length = winapi::Cp932CharLength(text, i);
         characters.push_back(text.substr(i, length));
         i += length;
     }

@@ -8,7 +8,7 @@
 #include "vcl/MessageLoop.h"
 #include "vcl/Screen.h"
 #include "vcl/WindowProperties.h"
-#include "winapi/Windows.h"
+#include "winapi/Cp932Text.h"
 
 #include <FL/Fl.H>
 #include <FL/Fl_Button.H>
@@ -275,10 +275,10 @@ std::string MessageBoxText(std::string_view cp932)
     }
     std::string utf8;
     for (std::size_t i = 0; i < cp932.size();) {
-        const bool doubleByte = IsDBCSLeadByteEx(CP_SHIFTJIS, static_cast<BYTE>(cp932[i])) && i + 1 < cp932.size();
+        const std::size_t length = winapi::Cp932CharLength(cp932, i);
         try {
-            utf8 += ToDisplayText(cp932.substr(i, doubleByte ? 2 : 1));
-            i += doubleByte ? 2 : 1;
+            utf8 += ToDisplayText(cp932.substr(i, length));
+            i += length;
         } catch (const Exception&) {
             // Only the byte that cannot start a character is lost: what follows it may be text.
             utf8 += Unshowable;
