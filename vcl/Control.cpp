@@ -6,6 +6,7 @@
 #include "vcl/DisplayText.h"
 #include "vcl/PropertyValues.h"
 #include "vcl/Screen.h"
+#include "vcl/Widget.h"
 #include "vcl/WinControl.h"
 
 #include <FL/Fl.H>
@@ -26,11 +27,6 @@ public:
     TDispatchScope(const TDispatchScope&) = delete;
     TDispatchScope& operator=(const TDispatchScope&) = delete;
 };
-
-Fl_Widget* WidgetOf(TControlPeer* peer)
-{
-    return dynamic_cast<Fl_Widget*>(peer);
-}
 
 // FLTK reads "@" in a label as the start of a symbol name; a caption means it literally.
 std::string LiteralLabel(const std::string& utf8)
