@@ -4,6 +4,7 @@
 
 #include "vcl/Application.h"
 #include "vcl/DisplayText.h"
+#include "vcl/MulDiv.h"
 #include "vcl/PropertyValues.h"
 #include "vcl/Screen.h"
 #include "vcl/Widget.h"
@@ -80,13 +81,6 @@ void CheckExtent(int extent)
     if (extent > MaxExtent) {
         throw Exception("A size of " + std::to_string(extent) + " pixels is larger than a window can be");
     }
-}
-
-int MulDiv(int number, int numerator, int denominator)
-{
-    const long long product = static_cast<long long>(number) * numerator;
-    const long long half = denominator / 2;
-    return static_cast<int>(product >= 0 ? (product + half) / denominator : (product - half) / denominator);
 }
 
 const TPropertyTable TControl::Properties{nullptr, controlProperties};

@@ -7,6 +7,7 @@
 #include "vcl/FormReader.h"
 #include "vcl/IconDecoder.h"
 #include "vcl/IconImage.h"
+#include "vcl/MulDiv.h"
 #include "vcl/PropertyValues.h"
 #include "vcl/Screen.h"
 #include "vcl/WindowProperties.h"
