@@ -3,6 +3,7 @@
 #include "vcl/ApplicationTitle.h"
 
 #include "winapi/CodePage.h"
+#include "winapi/Cp932Text.h"
 #include "winapi/Windows.h"
 
 #include <optional>
@@ -14,8 +15,7 @@ enum class Units { DoubleByte, SingleByte };
 
 std::size_t UnitLength(std::string_view text, std::size_t position, Units units)
 {
-    const bool lead = units == Units::DoubleByte && IsDBCSLeadByteEx(CP_SHIFTJIS, static_cast<BYTE>(text[position]));
-    return lead && position + 1 < text.size() ? 2 : 1;
+    return units == Units::DoubleByte ? winapi::Cp932CharLength(text, position) : 1;
 }
 
 // The text after the last "/", up to its first "."; neither byte is ever taken

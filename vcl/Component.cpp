@@ -4,18 +4,6 @@
 #include "vcl/SysUtils.h"
 
 #include <algorithm>
-#include <cctype>
-
-namespace {
-
-bool SameText(std::string_view a, std::string_view b)
-{
-    return std::ranges::equal(a, b, [](unsigned char x, unsigned char y) {
-        return std::toupper(x) == std::toupper(y);
-    });
-}
-
-} // namespace
 
 TComponent::TComponent(TComponent* owner) : owner_(owner)
 {

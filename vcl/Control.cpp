@@ -4,8 +4,10 @@
 
 #include "vcl/Application.h"
 #include "vcl/DisplayText.h"
+#include "vcl/MulDiv.h"
 #include "vcl/PropertyValues.h"
 #include "vcl/Screen.h"
+#include "vcl/Widget.h"
 #include "vcl/WinControl.h"
 
 #include <FL/Fl.H>
@@ -26,11 +28,6 @@ public:
     TDispatchScope(const TDispatchScope&) = delete;
     TDispatchScope& operator=(const TDispatchScope&) = delete;
 };
-
-Fl_Widget* WidgetOf(TControlPeer* peer)
-{
-    return dynamic_cast<Fl_Widget*>(peer);
-}
 
 // FLTK reads "@" in a label as the start of a symbol name; a caption means it literally.
 std::string LiteralLabel(const std::string& utf8)
@@ -84,13 +81,6 @@ void CheckExtent(int extent)
     if (extent > MaxExtent) {
         throw Exception("A size of " + std::to_string(extent) + " pixels is larger than a window can be");
     }
-}
-
-int MulDiv(int number, int numerator, int denominator)
-{
-    const long long product = static_cast<long long>(number) * numerator;
-    const long long half = denominator / 2;
-    return static_cast<int>(product >= 0 ? (product + half) / denominator : (product - half) / denominator);
 }
 
 const TPropertyTable TControl::Properties{nullptr, controlProperties};

@@ -26,10 +26,6 @@ constexpr int MaxExtent = 32767;
 void CheckPosition(int position);
 void CheckExtent(int extent);
 
-// number * numerator / denominator, rounded to the nearest integer, halves away
-// from zero, as the Windows system's MulDiv computes it.
-int MulDiv(int number, int numerator, int denominator);
-
 // The toolkit widget behind a control. Each control's .cpp derives its widget
 // class from this and from the FLTK widget class, so no header shows an FLTK type.
 class TControlPeer {

@@ -3,6 +3,7 @@
 #include "vcl/DfmTree.h"
 
 #include "vcl/DfmTokenizer.h"
+#include "vcl/SysUtils.h"
 #include "winapi/CodePage.h"
 
 #include <algorithm>
@@ -14,18 +15,6 @@ namespace {
 // Deep enough for any real form, shallow enough that the recursion below stays
 // far from the end of the stack on hostile input.
 constexpr int MaxNesting = 64;
-
-char LowerAscii(char c)
-{
-    return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
-}
-
-// Keywords are matched as the class library matches them, in any case.
-bool SameAsciiText(std::string_view a, std::string_view b)
-{
-    return std::equal(a.begin(), a.end(), b.begin(), b.end(),
-                      [](char x, char y) { return LowerAscii(x) == LowerAscii(y); });
-}
 
 class DfmParser {
 public:
@@ -211,9 +200,10 @@ std::string DfmParser::TakeName(std::string_view what)
     return TakeToken().text;
 }
 
+// Keywords are matched as the class library matches them, in any case.
 bool DfmParser::AtKeyword(std::string_view keyword) const
 {
-    return current_.kind == DfmTokenKind::Identifier && SameAsciiText(current_.text, keyword);
+    return current_.kind == DfmTokenKind::Identifier && SameText(current_.text, keyword);
 }
 
 bool DfmParser::AtSymbol(char symbol) const

@@ -6,6 +6,8 @@
 #include "vcl/DisplayText.h"
 #include "vcl/FormReader.h"
 #include "vcl/IconDecoder.h"
+#include "vcl/IconImage.h"
+#include "vcl/MulDiv.h"
 #include "vcl/PropertyValues.h"
 #include "vcl/Screen.h"
 #include "vcl/WindowProperties.h"
@@ -261,7 +263,7 @@ void TForm::UpdatePeerVisible()
     UpdatePeerCaption();
     window->SetWindowClass(Application->DisplayTitle());   // read by the window manager at show()
     if (const IconPicture* icon = Application->IconPicture()) {
-        const Fl_RGB_Image image(icon->Rgba.data(), icon->Width, icon->Height, 4);
+        const Fl_RGB_Image image = IconImage(*icon);
         window->icon(&image);   // copied
     }
     window->show();

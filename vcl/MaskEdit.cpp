@@ -8,7 +8,8 @@
 #include "vcl/PropertyValues.h"
 #include "vcl/Screen.h"
 #include "vcl/SysUtils.h"
-#include "winapi/Windows.h"
+#include "vcl/TimeSeparator.h"
+#include "winapi/Cp932Text.h"
 
 #include <FL/Fl.H>
 #include <FL/Fl_Widget.H>
@@ -32,8 +33,7 @@ std::vector<std::string_view> Cp932Characters(std::string_view text)
 {
     std::vector<std::string_view> characters;
     for (std::size_t i = 0; i < text.size();) {
-        const bool lead = IsDBCSLeadByteEx(CP_ACP, static_cast<BYTE>(text[i])) && i + 1 < text.size();
-        const std::size_t length = lead ? 2 : 1;
+        const std::size_t length = winapi::Cp932CharLength(text, i);
         characters.push_back(text.substr(i, length));
         i += length;
     }
@@ -466,30 +466,5 @@ void TMaskEdit::UpdatePeerFont()
 
 char LocaleTimeSeparator()
 {
-    constexpr char fallback = ':';
-    const std::string_view format = nl_langinfo(T_FMT);
-    for (std::size_t i = 0; i + 1 < format.size(); ++i) {
-        if (format[i] != '%') {
-            continue;
-        }
-        std::size_t conversion = i + 1;
-        if (format[conversion] == 'E' || format[conversion] == 'O') {
-            ++conversion;   // a modifier before the conversion letter
-        }
-        if (conversion >= format.size()) {
-            break;
-        }
-        const char letter = format[conversion];
-        if (letter == 'H' || letter == 'I' || letter == 'k' || letter == 'l') {
-            const std::size_t next = conversion + 1;
-            const bool single = next < format.size() && static_cast<unsigned char>(format[next]) < 0x80
-                                && format[next] != '%' && format[next] > ' ';
-            return single ? format[next] : fallback;
-        }
-        if (letter == 'T' || letter == 'R' || letter == 'r') {
-            return fallback;   // formats built on "%H:%M"
-        }
-        i = conversion;
-    }
-    return fallback;
+    return TimeSeparatorOf(nl_langinfo(T_FMT));
 }

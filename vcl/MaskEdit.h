@@ -43,6 +43,5 @@ private:
     std::optional<MaskEditModel> model_;
 };
 
-// The time separator of the user's locale: the character after the hour in
-// its time format, ':' where that is none or not a single ASCII character.
+// The time separator of the user's locale (LC_TIME): TimeSeparatorOf its time format.
 char LocaleTimeSeparator();

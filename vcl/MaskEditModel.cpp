@@ -3,6 +3,7 @@
 #include "vcl/MaskEditModel.h"
 
 #include "vcl/SysUtils.h"
+#include "winapi/Cp932Text.h"
 #include "winapi/Windows.h"
 
 #include <algorithm>
@@ -31,13 +32,6 @@ bool IsCellChar(char byte)
 bool IsWhiteSpace(char byte)
 {
     return std::string_view(" \t\r\n\v\f").find(byte) != std::string_view::npos;
-}
-
-// The byte length of the code page 932 character at index of text: a lead byte
-// without its trail byte counts as one.
-std::size_t CharLength(std::string_view text, std::size_t index)
-{
-    return IsLeadByte(text[index]) && index + 1 < text.size() ? 2 : 1;
 }
 
 [[noreturn]] void MaskError(std::string_view editMask, const std::string& why)
@@ -85,7 +79,7 @@ std::size_t ParseMark(std::string_view editMask, std::size_t index, char timeSep
     if (IsLeadByte(editMask[index]) && index + 1 == editMask.size()) {
         MaskError(editMask, "double-byte character cut off at the end");
     }
-    const std::size_t length = CharLength(editMask, index);
+    const std::size_t length = winapi::Cp932CharLength(editMask, index);
     for (std::size_t k = 0; k < length; ++k) {
         parsed.AddLiteral(editMask[index + k]);
     }
@@ -166,7 +160,7 @@ void MaskEditModel::SetText(std::string_view text)
 {
     Empty(0, Length());
     for (std::size_t i = 0; i < text.size() && i < text_.size();) {
-        const std::size_t length = CharLength(text, i);
+        const std::size_t length = winapi::Cp932CharLength(text, i);
         if (length == 1 && Accepts(static_cast<int>(i), text[i])) {
             text_[i] = text[i];
         }
@@ -364,7 +358,7 @@ bool MaskEditModel::Paste(std::string_view text)
     BeginPaste();
     bool everyCharPlaced = true;
     for (std::size_t i = 0; i < text.size();) {
-        const std::size_t length = CharLength(text, i);
+        const std::size_t length = winapi::Cp932CharLength(text, i);
         const PasteStep step = PasteChar(text.substr(i, length));
         i += length;
         if (step == PasteStep::LeftOver) {

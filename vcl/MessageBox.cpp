@@ -1,14 +1,15 @@
-// The modal message box over FLTK: its layout, its drawn stop icon, its keys,
-// and the hand-over of activation to and from the window it belongs to.
+// The modal message box over FLTK: the measuring for its layout, its drawn stop
+// icon, its keys, and the hand-over of activation to and from the window it belongs to.
 #include "vcl/MessageBox.h"
 
 #include "vcl/Application.h"
 #include "vcl/Control.h"
 #include "vcl/DisplayText.h"
+#include "vcl/MessageBoxLayout.h"
 #include "vcl/MessageLoop.h"
 #include "vcl/Screen.h"
 #include "vcl/WindowProperties.h"
-#include "winapi/Windows.h"
+#include "winapi/Cp932Text.h"
 
 #include <FL/Fl.H>
 #include <FL/Fl_Button.H>
@@ -20,30 +21,8 @@
 
 namespace {
 
-// Design pixels (96 dpi), scaled to the screen when the box is laid out.
-constexpr int Margin = 12;
-constexpr int IconSize = 32;
-constexpr int ButtonWidth = 75;
-constexpr int ButtonHeight = 25;
-// Room beside the caption in the title bar, for the window manager's icon and buttons.
-constexpr int TitleBarExtra = 128;
-
 // "〓", the usual Japanese mark for a character that cannot be shown.
 constexpr std::string_view Unshowable = "\xe3\x80\x93";
-
-struct TRect {
-    int X = 0;
-    int Y = 0;
-    int W = 0;
-    int H = 0;
-};
-
-struct TBoxLayout {
-    TRect Window;    // on the screen
-    TRect Icon;      // empty without the icon
-    TRect Text;
-    TRect Button;
-};
 
 // The window whose activation the box takes over and gives back.
 Fl_Window* ActiveWindow()
@@ -65,46 +44,17 @@ TRect WorkAreaFor(const Fl_Window* owner)
     return area;
 }
 
-// The text's size in the message font, wrapped at half the screen's width as the
-// class library's message dialogs do; at least one line high, even when empty.
-TRect MeasureText(const std::string& utf8Text, const TRect& workArea)
+// The text's and the caption's sizes in the message font; the text at least one
+// line high, even when empty.
+TMessageBoxSizes Measure(std::string_view caption, const std::string& utf8Text, const TRect& workArea)
 {
     fl_font(UiFont(), MessageFontSize());
-    TRect text{0, 0, workArea.W / 2, 0};
-    fl_measure(utf8Text.c_str(), text.W, text.H, 0);
-    text.H = std::max(text.H, fl_height());
-    return text;
-}
-
-// Wide enough for the caption as well, so that the title bar shows all of it.
-int CaptionWidth(std::string_view caption)
-{
-    fl_font(UiFont(), MessageFontSize());
-    return static_cast<int>(fl_width(caption.data(), static_cast<int>(caption.size()))) + ScaleToScreen(TitleBarExtra);
-}
-
-// Icon and text side by side, the button centred below them, the box centred on the screen.
-TBoxLayout LayOut(std::string_view caption, const std::string& utf8Text, bool withIcon, const TRect& workArea)
-{
-    const int margin = ScaleToScreen(Margin);
-    const int iconSize = withIcon ? ScaleToScreen(IconSize) : 0;
-    const TRect text = MeasureText(utf8Text, workArea);
-    const int contentHeight = std::max(text.H, iconSize);
-    const int textLeft = withIcon ? 2 * margin + iconSize : margin;
-
-    TBoxLayout layout;
-    layout.Icon = {margin, margin, iconSize, iconSize};
-    layout.Text = {textLeft, margin + (contentHeight - text.H) / 2, text.W, text.H};
-    layout.Button = {0, 0, ScaleToScreen(ButtonWidth), ScaleToScreen(ButtonHeight)};
-    TRect& window = layout.Window;
-    window.W = std::min(std::max({textLeft + text.W + margin, layout.Button.W + 2 * margin, CaptionWidth(caption)}),
-                        workArea.W);
-    window.H = std::min(3 * margin + contentHeight + layout.Button.H, workArea.H);
-    window.X = workArea.X + (workArea.W - window.W) / 2;
-    window.Y = workArea.Y + (workArea.H - window.H) / 2;
-    layout.Button.X = (window.W - layout.Button.W) / 2;
-    layout.Button.Y = window.H - margin - layout.Button.H;
-    return layout;
+    TMessageBoxSizes sizes;
+    sizes.TextWidth = MessageTextWrapWidth(workArea);
+    fl_measure(utf8Text.c_str(), sizes.TextWidth, sizes.TextHeight, 0);
+    sizes.TextHeight = std::max(sizes.TextHeight, fl_height());
+    sizes.CaptionWidth = static_cast<int>(fl_width(caption.data(), static_cast<int>(caption.size())));
+    return sizes;
 }
 
 // Asks the window manager to make the window active again (EWMH, as from an application).
@@ -244,7 +194,8 @@ TMessageBox::TMessageBox(std::string_view caption, std::string_view text, TMessa
     const bool withIcon = icon == TMessageBoxIcon::Stop;
     Fl_Window* owner = ActiveWindow();
     std::string utf8Text = MessageBoxText(text);
-    const TBoxLayout layout = LayOut(caption, utf8Text, withIcon, WorkAreaFor(owner));
+    const TRect workArea = WorkAreaFor(owner);
+    const TBoxLayout layout = LayOutMessageBox(Measure(caption, utf8Text, workArea), withIcon, workArea, ScaleToScreen);
     peer_ = std::make_unique<TPeer>(caption, std::move(utf8Text), withIcon, owner, layout);
 }
 
@@ -275,10 +226,10 @@ std::string MessageBoxText(std::string_view cp932)
     }
     std::string utf8;
     for (std::size_t i = 0; i < cp932.size();) {
-        const bool doubleByte = IsDBCSLeadByteEx(CP_SHIFTJIS, static_cast<BYTE>(cp932[i])) && i + 1 < cp932.size();
+        const std::size_t length = winapi::Cp932CharLength(cp932, i);
         try {
-            utf8 += ToDisplayText(cp932.substr(i, doubleByte ? 2 : 1));
-            i += doubleByte ? 2 : 1;
+            utf8 += ToDisplayText(cp932.substr(i, length));
+            i += length;
         } catch (const Exception&) {
             // Only the byte that cannot start a character is lost: what follows it may be text.
             utf8 += Unshowable;

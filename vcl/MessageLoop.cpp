@@ -4,6 +4,7 @@
 
 #include "vcl/Application.h"
 #include "vcl/IconDecoder.h"
+#include "vcl/IconImage.h"
 #include "vcl/Screen.h"
 
 #include <FL/Fl.H>
@@ -92,7 +93,7 @@ void UseApplicationIconForEveryWindow()
         return;
     }
     if (icon != nullptr) {
-        const Fl_RGB_Image image(icon->Rgba.data(), icon->Width, icon->Height, 4);
+        const Fl_RGB_Image image = IconImage(*icon);
         Fl_Window::default_icon(&image);  // FLTK keeps a copy of the picture
     }
 }

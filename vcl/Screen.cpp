@@ -2,6 +2,7 @@
 #include "vcl/Screen.h"
 
 #include "vcl/SysUtils.h"
+#include "vcl/XftDpi.h"
 
 #include <FL/Fl.H>
 #include <FL/fl_ask.H>
@@ -9,42 +10,13 @@
 
 #include <X11/Xlib.h>
 
-#include <charconv>
 #include <clocale>
-#include <cmath>
 #include <cstdlib>
 #include <string>
-#include <string_view>
 
 namespace {
 
 constexpr int DesignPixelsPerInch = 96;
-
-// Xft.dpi out of the resource manager string ("Xft.dpi:\t144\n..."), or 0.
-int XftDpi(const char* resources)
-{
-    if (resources == nullptr) {
-        return 0;
-    }
-    constexpr std::string_view key = "Xft.dpi:";
-    const std::string_view all(resources);
-    for (std::size_t start = 0; start < all.size();) {
-        const std::size_t end = std::min(all.find('\n', start), all.size());
-        std::string_view line = all.substr(start, end - start);
-        start = end + 1;
-        if (!line.starts_with(key)) {
-            continue;
-        }
-        line.remove_prefix(key.size());
-        while (!line.empty() && (line.front() == ' ' || line.front() == '\t')) {
-            line.remove_prefix(1);
-        }
-        double dpi = 0;
-        const auto [rest, error] = std::from_chars(line.data(), line.data() + line.size(), dpi);
-        return error == std::errc() && dpi >= 1 && dpi <= 10000 ? static_cast<int>(std::lround(dpi)) : 0;
-    }
-    return 0;
-}
 
 } // namespace
 
@@ -69,7 +41,8 @@ int ScreenPixelsPerInch()
 {
     static const int pixelsPerInch = [] {
         EnsureDisplay();
-        const int dpi = XftDpi(XResourceManagerString(fl_display));
+        const char* resources = XResourceManagerString(fl_display);   // null when none are set
+        const int dpi = resources != nullptr ? XftDpiOf(resources) : 0;
         return dpi > 0 ? dpi : DesignPixelsPerInch;
     }();
     return pixelsPerInch;

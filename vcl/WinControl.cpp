@@ -4,17 +4,13 @@
 
 #include "vcl/PropertyValues.h"
 #include "vcl/SysUtils.h"
+#include "vcl/Widget.h"
 
 #include <FL/Fl_Group.H>
 
 #include <algorithm>
 
 namespace {
-
-Fl_Widget* WidgetOf(TControlPeer* peer)
-{
-    return dynamic_cast<Fl_Widget*>(peer);
-}
 
 int FocusRank(const TControl* control)
 {

@@ -1,0 +1,11 @@
+// The decoded icon's RGBA pixels wrapped as an FLTK image.
+#include "vcl/IconImage.h"
+
+#include "vcl/IconDecoder.h"
+
+#include <FL/Fl_RGB_Image.H>
+
+Fl_RGB_Image IconImage(const IconPicture& icon)
+{
+    return Fl_RGB_Image(icon.Rgba.data(), icon.Width, icon.Height, 4);
+}
