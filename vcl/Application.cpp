@@ -2,6 +2,7 @@
 #include "vcl/Application.h"
 
 #include "vcl/ApplicationTitle.h"
+#include "vcl/DispatchGuard.h"
 #include "vcl/FailureMessage.h"
 #include "vcl/Form.h"
 #include "vcl/IconDecoder.h"
@@ -9,8 +10,6 @@
 #include "vcl/MessageLoop.h"
 #include "vcl/Resources.h"
 #include "winapi/CodePage.h"
-
-#include <FL/Fl.H>
 
 #include <climits>
 #include <cstdio>
@@ -51,6 +50,7 @@ TApplication* Application = &TheApplication;
 
 TApplication::TApplication() : TComponent(nullptr), displayTitle_(DefaultApplicationTitle(ExecutablePath()))
 {
+    SetDispatchGuard([](const std::function<void()>& work) noexcept { Application->Guarded(work); });
     try {
         title_ = winapi::Utf8ToCp932(displayTitle_);
     } catch (const winapi::CodePageError&) {
@@ -92,7 +92,9 @@ void TApplication::AddForm(TForm* form)
     }
     mainForm_ = form;
     // The loop's guard, its exit paths and the default icon come before the first window.
-    PrepareMessageLoop();
+    PrepareLoop();
+    form->SetApplicationIdentity(displayTitle_, IconPicture());
+    form->OnClosed = [this] { Terminate(); };
     form->HandleNeeded();
 }
 
@@ -101,7 +103,7 @@ void TApplication::Run()
     if (mainForm_ == nullptr) {
         return;
     }
-    PrepareMessageLoop();
+    PrepareLoop();
     mainForm_->Show();
     while (!terminated_) {
         HandleMessage();
@@ -110,14 +112,31 @@ void TApplication::Run()
 
 void TApplication::HandleMessage() noexcept
 {
-    Guarded([] { Fl::wait(); });
+    WaitForMessage();
+}
+
+void TApplication::PrepareLoop()
+{
+    const ::IconPicture* icon = nullptr;
+    try {
+        icon = IconPicture();
+    } catch (const Exception&) {
+        // The main form's creation reports a broken icon; a message box must not fail for it.
+    }
+    PrepareMessageLoop([this] { Terminate(); }, icon);
+}
+
+void TApplication::MessageBox(std::string_view text, TMessageBoxIcon icon)
+{
+    PrepareLoop();
+    TMessageBox box(displayTitle_, text, icon);
+    box.ShowModal([this] { return terminated_; });
 }
 
 void TApplication::ShowException(const Exception& failure) noexcept
 {
     try {
-        TMessageBox box(displayTitle_, failure.Message(), TMessageBoxIcon::Stop);
-        box.ShowModal();
+        MessageBox(failure.Message(), TMessageBoxIcon::Stop);
     } catch (...) {
         ReportOnStandardError(displayTitle_, failure.Message());
     }

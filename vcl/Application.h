@@ -10,11 +10,13 @@
 #include <new>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <type_traits>
 #include <utility>
 
 class TForm;
 struct IconPicture;
+enum class TMessageBoxIcon;
 
 // One per process, created before main runs and freed after main returns: its
 // destructor frees the forms it owns, and with them their controls. It opens no
@@ -56,6 +58,11 @@ public:
     void Terminate() { terminated_ = true; }
     bool Terminated() const { return terminated_; }
 
+    // A modal message box with the title as caption: the standard message
+    // dialog without an icon, the error box with the stop icon. Returns once it
+    // is closed, or once the application is told to terminate.
+    void MessageBox(std::string_view text, TMessageBoxIcon icon);
+
     // The error box: the failure's message under the title, with the stop icon.
     // Where no display can be opened, the message goes to standard error instead.
     void ShowException(const Exception& failure) noexcept;
@@ -73,6 +80,8 @@ public:
 
 private:
     void AddForm(TForm* form);
+    // The loop's plumbing, with this object's termination and icon.
+    void PrepareLoop();
 
     std::string displayTitle_;
     std::optional<std::string> title_;

@@ -2,7 +2,7 @@
 // window and picked out of FLTK's events by a system event handler.
 #include "vcl/ClipboardText.h"
 
-#include "vcl/Application.h"
+#include "vcl/DispatchGuard.h"
 #include "vcl/Screen.h"
 
 #include <FL/Fl.H>
@@ -165,7 +165,7 @@ int HandleReplyEvent(void* event, void*)
     if (!reply && !piece) {
         return 0;
     }
-    Application->Guarded([&] {
+    Guarded([&] {
         if (reply) {
             OnSelectionNotify(x.xselection);
         } else {

@@ -2,7 +2,7 @@
 // the guarded dispatch of toolkit events.
 #include "vcl/Control.h"
 
-#include "vcl/Application.h"
+#include "vcl/DispatchGuard.h"
 #include "vcl/DisplayText.h"
 #include "vcl/MulDiv.h"
 #include "vcl/PropertyValues.h"
@@ -300,7 +300,7 @@ bool TControl::Dispatch(const std::function<void()>& event)
     const TDispatchScope scope;
     // The nearest guard: a failure of the handler ends here, before it could
     // unwind through the toolkit's own code that called us.
-    Application->Guarded(event);
+    Guarded(event);
     return !alive.expired();
 }
 

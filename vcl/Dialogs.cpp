@@ -6,6 +6,5 @@
 
 void ShowMessage(std::string_view text)
 {
-    TMessageBox box(Application->DisplayTitle(), text, TMessageBoxIcon::None);
-    box.ShowModal();
+    Application->MessageBox(text, TMessageBoxIcon::None);
 }

@@ -2,7 +2,7 @@
 // manager, closing, the loading phase (DPI scale, AutoSize) and the resource.
 #include "vcl/Form.h"
 
-#include "vcl/Application.h"
+#include "vcl/DispatchGuard.h"
 #include "vcl/DisplayText.h"
 #include "vcl/FormReader.h"
 #include "vcl/IconDecoder.h"
@@ -66,7 +66,7 @@ public:
     // that it is not tried again and again.
     void flush() override
     {
-        Application->Guarded([this] { Fl_Window::flush(); });
+        Guarded([this] { Fl_Window::flush(); });
     }
 
     int handle(int event) override
@@ -146,8 +146,18 @@ void TForm::Show()
 void TForm::Close()
 {
     SetVisible(false);
-    if (Application != nullptr && Application->MainForm() == this) {
-        Application->Terminate();
+    if (OnClosed) {
+        const std::function<void()> closed = OnClosed;   // survives the form, should the hook free it
+        closed();
+    }
+}
+
+void TForm::SetApplicationIdentity(std::string title, const IconPicture* icon)
+{
+    applicationTitle_ = std::move(title);
+    applicationIcon_ = icon;
+    if (HandleAllocated()) {
+        UpdatePeerCaption();
     }
 }
 
@@ -261,8 +271,8 @@ void TForm::UpdatePeerVisible()
         return;
     }
     UpdatePeerCaption();
-    window->SetWindowClass(Application->DisplayTitle());   // read by the window manager at show()
-    if (const IconPicture* icon = Application->IconPicture()) {
+    window->SetWindowClass(applicationTitle_);   // read by the window manager at show()
+    if (const IconPicture* icon = applicationIcon_) {
         const Fl_RGB_Image image = IconImage(*icon);
         window->icon(&image);   // copied
     }
@@ -272,6 +282,5 @@ void TForm::UpdatePeerVisible()
 void TForm::UpdatePeerCaption()
 {
     // The title bar shows the caption; the taskbar and the icon the application's title.
-    const std::string iconTitle = Application != nullptr ? Application->DisplayTitle() : std::string();
-    static_cast<TFormWindow*>(Peer())->SetTitles(ToDisplayText(Caption()), iconTitle);
+    static_cast<TFormWindow*>(Peer())->SetTitles(ToDisplayText(Caption()), applicationTitle_);
 }

@@ -7,10 +7,13 @@
 
 #include "vcl/WinControl.h"
 
+#include <functional>
 #include <span>
+#include <string>
 #include <string_view>
 
 class TForm;
+struct IconPicture;
 
 // A published event handler: "Button1Click" and the member function it names.
 using TFormMethod = void (TForm::*)(TObject* Sender);
@@ -48,9 +51,15 @@ public:
     // its handlers. Runs once the whole object exists (CreateForm calls it), so
     // that the derived form's fields, initialisers and all, are there to be bound.
     void AfterConstruction();
-    // Hides the window; closing the application's main form ends the application.
-    // Never refused.
+    // Hides the window and runs OnClosed. Never refused.
     void Close();
+    // Run once the form has closed; the application's hook on its main form,
+    // whose closing ends the application.
+    std::function<void()> OnClosed;
+
+    // What the window manager shows for the application beside the caption:
+    // its title (the icon title and the window class) and its icon, or none.
+    void SetApplicationIdentity(std::string title, const IconPicture* icon);
 
     int ClientWidth() const { return clientWidth_; }
     int ClientHeight() const { return clientHeight_; }
@@ -66,6 +75,9 @@ public:
     void SetPixelsPerInch(int pixelsPerInch);
     int TextHeight() const { return textHeight_; }
     void SetTextHeight(int textHeight);
+    // The resolution that Loaded() scales the layout to: the screen's, which the
+    // form reader sets before the loading phase.
+    void SetScreenPixelsPerInch(int screenPixelsPerInch) { screenPixelsPerInch_ = screenPixelsPerInch; }
 
     // Scales the client area, the controls and the fonts, but not the window's place on the screen.
     bool AcceptsControls() const override { return true; }
@@ -88,18 +100,17 @@ protected:
     int ChildOriginTop() const override { return 0; }
 
 private:
-    friend class TFormReader;
-    friend class TFormWindow;
-
     void FitToControls();
 
     const TFormClass* formClass_ = nullptr;   // until its resource has been read
+    std::string applicationTitle_;
+    const IconPicture* applicationIcon_ = nullptr;
     int clientWidth_ = 0;
     int clientHeight_ = 0;
     bool autoSize_ = false;
     int pixelsPerInch_ = 96;
     int textHeight_ = 12;
-    int screenPixelsPerInch_ = 96;   // set by the reader before Loaded()
+    int screenPixelsPerInch_ = 96;
 };
 
 namespace detail {

@@ -41,7 +41,7 @@ void TFormReader::Read(const DfmObject& root, int screenPixelsPerInch)
     loaded_.push_back(&form_);
     ReadProperties(form_, root);
     ReadChildren(form_, root);
-    form_.screenPixelsPerInch_ = screenPixelsPerInch;
+    form_.SetScreenPixelsPerInch(screenPixelsPerInch);
     AtLine(root.line, [&] {
         for (TComponent* component : loaded_) {
             component->Loaded();

@@ -2,7 +2,7 @@
 // widget draws the model's display text with its selection and caret.
 #include "vcl/MaskEdit.h"
 
-#include "vcl/Application.h"
+#include "vcl/DispatchGuard.h"
 #include "vcl/ClipboardText.h"
 #include "vcl/DisplayText.h"
 #include "vcl/PropertyValues.h"
@@ -269,7 +269,7 @@ int TMaskEditWidget::handle(int event)
     case FL_PASTE:
         // A drop: FLTK delivers it straight to the widget, past the event guard.
         if (model != nullptr) {
-            Application->Guarded([&] {
+            Guarded([&] {
                 Paste(*model, std::string_view(Fl::event_text(), static_cast<std::size_t>(Fl::event_length())));
             });
         }

@@ -2,8 +2,8 @@
 // icon, its keys, and the hand-over of activation to and from the window it belongs to.
 #include "vcl/MessageBox.h"
 
-#include "vcl/Application.h"
 #include "vcl/Control.h"
+#include "vcl/DispatchGuard.h"
 #include "vcl/DisplayText.h"
 #include "vcl/MessageBoxLayout.h"
 #include "vcl/MessageLoop.h"
@@ -148,7 +148,7 @@ public:
     // As a form's window: a failing redraw is reported, never unwound through FLTK.
     void flush() override
     {
-        Application->Guarded([this] { Fl_Window::flush(); });
+        Guarded([this] { Fl_Window::flush(); });
     }
 
     void show() override
@@ -190,7 +190,7 @@ private:
 
 TMessageBox::TMessageBox(std::string_view caption, std::string_view text, TMessageBoxIcon icon)
 {
-    PrepareMessageLoop();
+    EnsureDisplay();
     const bool withIcon = icon == TMessageBoxIcon::Stop;
     Fl_Window* owner = ActiveWindow();
     std::string utf8Text = MessageBoxText(text);
@@ -201,15 +201,15 @@ TMessageBox::TMessageBox(std::string_view caption, std::string_view text, TMessa
 
 TMessageBox::~TMessageBox() = default;
 
-void TMessageBox::ShowModal()
+void TMessageBox::ShowModal(const std::function<bool()>& abandoned)
 {
     peer_->show();
     Fl_Window* owner = peer_->Owner();
     if (owner != nullptr) {
         SetTransientFor(*peer_, *owner);
     }
-    while (peer_->shown() && !Application->Terminated()) {
-        Application->HandleMessage();
+    while (peer_->shown() && !abandoned()) {
+        WaitForMessage();
     }
     peer_->hide();
     if (owner != nullptr && owner->shown()) {

@@ -3,6 +3,7 @@
 // "OK" button, and for the error box the stop icon.
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -16,15 +17,16 @@ enum class TMessageBoxIcon { None, Stop };
 class TMessageBox {
 public:
     // caption in UTF-8, text in code page 932. Opens the display if need be
-    // (throws Exception where none can be opened).
+    // (throws Exception where none can be opened); the loop it runs stands on
+    // what PrepareMessageLoop installs.
     TMessageBox(std::string_view caption, std::string_view text, TMessageBoxIcon icon);
     ~TMessageBox();
     TMessageBox(const TMessageBox&) = delete;
     TMessageBox& operator=(const TMessageBox&) = delete;
 
-    // Shows the box and returns once the user has closed it, or once the
-    // application has been told to terminate.
-    void ShowModal();
+    // Shows the box and returns once the user has closed it, or as soon as
+    // abandoned() (asked after every message) says the box is no longer wanted.
+    void ShowModal(const std::function<bool()>& abandoned);
 
 private:
     class TPeer;

@@ -2,10 +2,11 @@
 // the exit on a lost X server, and the application icon for every window.
 #include "vcl/MessageLoop.h"
 
-#include "vcl/Application.h"
+#include "vcl/DispatchGuard.h"
 #include "vcl/IconDecoder.h"
 #include "vcl/IconImage.h"
 #include "vcl/Screen.h"
+#include "vcl/SysUtils.h"
 
 #include <FL/Fl.H>
 #include <FL/Fl_RGB_Image.H>
@@ -17,6 +18,9 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <functional>
+#include <utility>
+
 namespace {
 
 // Every X event, and so every callback of every control, is dispatched in here,
@@ -25,7 +29,7 @@ namespace {
 int GuardedDispatch(int event, Fl_Window* window)
 {
     int handled = 1;
-    Application->Guarded([&] { handled = Fl::handle_(event, window); });
+    Guarded([&] { handled = Fl::handle_(event, window); });
     return handled;
 }
 
@@ -45,6 +49,8 @@ int IgnoreProtocolError(Display*, XErrorEvent*)
 
 // A signal handler may do next to nothing: it writes a byte that the loop sees.
 int signalPipe[2] = {-1, -1};
+// What the loop does when the byte arrives.
+std::function<void()> onTerminationRequest;
 
 void OnTerminationSignal(int)
 {
@@ -58,11 +64,11 @@ void OnTerminationSignal(int)
 
 void OnSignalPipeReadable(int fd, void*)
 {
-    Application->Guarded([fd] {
+    Guarded([fd] {
         char bytes[64];
         while (read(fd, bytes, sizeof bytes) > 0) {
         }
-        Application->Terminate();
+        onTerminationRequest();
     });
 }
 
@@ -83,15 +89,8 @@ void WatchTerminationSignals()
 }
 
 // Every window of the program, message boxes included, carries the application icon.
-void UseApplicationIconForEveryWindow()
+void UseIconForEveryWindow(const IconPicture* icon)
 {
-    const IconPicture* icon = nullptr;
-    try {
-        icon = Application->IconPicture();
-    } catch (const Exception&) {
-        // The main form's Show() reports a broken icon; a message box must not fail for it.
-        return;
-    }
     if (icon != nullptr) {
         const Fl_RGB_Image image = IconImage(*icon);
         Fl_Window::default_icon(&image);  // FLTK keeps a copy of the picture
@@ -100,7 +99,7 @@ void UseApplicationIconForEveryWindow()
 
 } // namespace
 
-void PrepareMessageLoop()
+void PrepareMessageLoop(std::function<void()> terminationRequested, const IconPicture* icon)
 {
     static bool prepared = false;
     if (prepared) {
@@ -110,7 +109,13 @@ void PrepareMessageLoop()
     XSetIOErrorHandler(ExitOnLostServer);
     XSetErrorHandler(IgnoreProtocolError);
     Fl::event_dispatch(GuardedDispatch);
+    onTerminationRequest = std::move(terminationRequested);
     WatchTerminationSignals();
-    UseApplicationIconForEveryWindow();
+    UseIconForEveryWindow(icon);
     prepared = true;
+}
+
+void WaitForMessage()
+{
+    Guarded([] { Fl::wait(); });
 }

@@ -2,10 +2,19 @@
 // signals and the loss of the X server that end the program with exit code 0.
 #pragma once
 
+#include <functional>
+
+struct IconPicture;
+
 // Opens the display if that has not happened yet and installs, once, what the
-// loop needs: the guard through which every X event is dispatched, the handler
-// that ends the process with exit code 0 when the X server goes away, the
-// watch that turns SIGTERM, SIGHUP and SIGINT into Application->Terminate(), and
-// the application icon as every window's default. Throws Exception where no
-// display can be opened.
-void PrepareMessageLoop();
+// loop needs: the guard (DispatchGuard.h) through which every X event is
+// dispatched, the handler that ends the process with exit code 0 when the X
+// server goes away, the watch that turns SIGTERM, SIGHUP and SIGINT into a call
+// of terminationRequested from the loop, and icon (if any) as every window's
+// default. Throws Exception where no display can be opened.
+void PrepareMessageLoop(std::function<void()> terminationRequested, const IconPicture* icon);
+
+// Waits for the next message and handles it under the dispatch guard: a failure
+// anywhere in the toolkit's dispatch, its redraws or its selection delivery is
+// handled there, and the caller's loop goes on.
+void WaitForMessage();

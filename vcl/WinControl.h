@@ -24,6 +24,18 @@ public:
 
     void ChangeScale(int multiplier, int divisor) override;
 
+    // The children's side of TControl::SetParent: a control joins or leaves
+    // this one's children (and its widget this one's widget).
+    void InsertControl(TControl* control);
+    void RemoveControl(TControl* control);
+    // Puts the children's widgets into this widget in focus order: controls that
+    // take no focus first, then the others by TabOrder; the toolkit's focus
+    // cycle follows the order of a group's widgets.
+    void ArrangeChildPeers();
+    // Where the children's Left and Top count from, in the window's coordinates.
+    virtual int ChildOriginLeft() const;
+    virtual int ChildOriginTop() const;
+
     static const TPropertyTable Properties;
     const TPropertyTable& PublishedProperties() const override { return Properties; }
 
@@ -34,20 +46,8 @@ protected:
     // The toolkit places children in window coordinates: they move with this control.
     void UpdateChildPeerBounds();
 
-    // Where the children's Left and Top count from, in the window's coordinates.
-    virtual int ChildOriginLeft() const;
-    virtual int ChildOriginTop() const;
-
 private:
-    friend class TControl;
-
     void CreateHandle() override;
-    void InsertControl(TControl* control);
-    void RemoveControl(TControl* control);
-    // Puts the children's widgets into this widget in focus order: controls that
-    // take no focus first, then the others by TabOrder; the toolkit's focus
-    // cycle follows the order of a group's widgets.
-    void ArrangeChildPeers();
 
     std::vector<TControl*> controls_;
     int tabOrder_ = 0;
