@@ -4,6 +4,7 @@
 #include <FL/Fl_Window.H>
 #include <FL/x.H>
 
+#include <X11/Xatom.h>
 #include <X11/Xutil.h>
 
 void SetWindowNames(Fl_Window& window, const std::string& name, const std::string& iconName)
@@ -11,11 +12,15 @@ void SetWindowNames(Fl_Window& window, const std::string& name, const std::strin
     if (!window.shown()) {
         return;
     }
-    // Xlib picks the encoding, and falls back on UTF-8 segments inside
-    // COMPOUND_TEXT for what no other character set of it holds, so no
-    // character is lost in any locale.
-    Xutf8SetWMProperties(fl_display, fl_xid(&window), name.c_str(), iconName.c_str(), nullptr, 0, nullptr, nullptr,
-                         nullptr);
+    // As UTF8_STRING, which Xlib's readers decode since XFree86 4: Xlib's own
+    // encoding into COMPOUND_TEXT would load its locale tables at start-up.
+    const Atom utf8 = XInternAtom(fl_display, "UTF8_STRING", False);
+    const auto set = [&](Atom property, const std::string& text) {
+        XChangeProperty(fl_display, fl_xid(&window), property, utf8, 8, PropModeReplace,
+                        reinterpret_cast<const unsigned char*>(text.data()), static_cast<int>(text.size()));
+    };
+    set(XA_WM_NAME, name);
+    set(XA_WM_ICON_NAME, iconName);
 }
 
 void SetTransientFor(Fl_Window& dialog, Fl_Window& owner)

@@ -9,8 +9,8 @@
 
 class Fl_Window;
 
-// Sets WM_NAME and WM_ICON_NAME (UTF-8 texts) as COMPOUND_TEXT, or STRING where
-// Latin-1 holds them. The toolkit writes the UTF-8 bytes there as STRING, which
+// Sets WM_NAME and WM_ICON_NAME (UTF-8 texts) as type UTF8_STRING. The toolkit
+// writes the UTF-8 bytes there as STRING (Latin-1), which
 // every reader of those names shows garbled, whenever it makes the X window or
 // is given a label: call this after each. Does nothing while the window is not shown.
 void SetWindowNames(Fl_Window& window, const std::string& name, const std::string& iconName);
