@@ -103,8 +103,7 @@ void TApplication::Run()
     if (mainForm_ == nullptr) {
         return;
     }
-    PrepareLoop();
-    mainForm_->Show();
+    mainForm_->Show();   // AddForm prepared the loop with the main form
     while (!terminated_) {
         HandleMessage();
     }

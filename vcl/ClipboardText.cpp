@@ -80,10 +80,10 @@ bool TakeProperty(std::string& into, Atom& type)
             break;
         }
         const std::size_t bytes = count * static_cast<std::size_t>(format / 8);
-        if (format == 8 && into.size() + bytes + remaining <= MaxTextBytes) {
+        const bool tooLong = format == 8 && into.size() + bytes + remaining > MaxTextBytes;
+        if (format == 8 && !tooLong) {
             into.append(reinterpret_cast<const char*>(data), bytes);
         }
-        const bool tooLong = format == 8 && into.size() + remaining > MaxTextBytes;
         if (data != nullptr) {
             XFree(data);
         }

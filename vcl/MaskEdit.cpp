@@ -356,18 +356,11 @@ void TMaskEditWidget::Paste(MaskEditModel& model, std::string_view utf8)
         return;   // nothing to paste: the selection stays
     }
     model.BeginPaste();
-    bool refused = false;
-    for (std::size_t i = 0; i < utf8.size();) {
-        const auto length = static_cast<std::size_t>(std::max(1, fl_utf8len1(utf8[i])));
-        const MaskEditModel::PasteStep step = PasteCharacter(model, utf8.substr(i, length));
-        i += length;
-        if (step == MaskEditModel::PasteStep::LeftOver) {
-            refused = true;
-            break;   // the field is full: the rest of the text is never looked at
-        }
-        refused = refused || step == MaskEditModel::PasteStep::Refused;
-    }
-    if (refused) {
+    const auto utf8Length = [](std::string_view text, std::size_t i) {
+        return static_cast<std::size_t>(std::max(1, fl_utf8len1(text[i])));
+    };
+    const auto pasteOne = [&](std::string_view character) { return PasteCharacter(model, character); };
+    if (!MaskEditModel::PasteCharacters(utf8, utf8Length, pasteOne)) {
         Beep();   // once, however many characters were refused
     }
     redraw();

@@ -356,17 +356,7 @@ bool MaskEditModel::Paste(std::string_view text)
         return true;
     }
     BeginPaste();
-    bool everyCharPlaced = true;
-    for (std::size_t i = 0; i < text.size();) {
-        const std::size_t length = winapi::Cp932CharLength(text, i);
-        const PasteStep step = PasteChar(text.substr(i, length));
-        i += length;
-        if (step == PasteStep::LeftOver) {
-            return false;
-        }
-        everyCharPlaced = everyCharPlaced && step != PasteStep::Refused;
-    }
-    return everyCharPlaced;
+    return PasteCharacters(text, winapi::Cp932CharLength, [this](std::string_view c) { return PasteChar(c); });
 }
 
 void MaskEditModel::BeginPaste()

@@ -14,6 +14,7 @@
 // the widget's business: nothing here reacts to them.
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -77,6 +78,12 @@ public:
     };
     void BeginPaste();
     PasteStep PasteChar(std::string_view character);
+    // The paste's walk over text, for both: characterLength(text, index) splits
+    // off each character, pasteOne(character) gives its step; the walk stops at
+    // the first character left over, so the rest of the text is never looked
+    // at. Returns false where something was refused or left over (one beep).
+    template <class CharacterLength, class PasteOne>
+    static bool PasteCharacters(std::string_view text, CharacterLength characterLength, PasteOne pasteOne);
     // Delete and Backspace: empty the selection, or the position at / before the caret.
     void DeleteForward();
     void DeleteBackward();
@@ -120,3 +127,19 @@ private:
     int anchor_ = 0;
     bool hadFocus_ = false;
 };
+
+template <class CharacterLength, class PasteOne>
+bool MaskEditModel::PasteCharacters(std::string_view text, CharacterLength characterLength, PasteOne pasteOne)
+{
+    bool everyCharPlaced = true;
+    for (std::size_t i = 0; i < text.size();) {
+        const std::size_t length = characterLength(text, i);
+        const PasteStep step = pasteOne(text.substr(i, length));
+        i += length;
+        if (step == PasteStep::LeftOver) {
+            return false;
+        }
+        everyCharPlaced = everyCharPlaced && step != PasteStep::Refused;
+    }
+    return everyCharPlaced;
+}
