@@ -43,8 +43,8 @@ std::vector<std::string> FieldCells(std::vector<std::string> leading)
     return leading;
 }
 
-MainWindowDriver::MainWindowDriver(Desktop& desktop, ProgramUnderTest& program)
-    : desktop_(desktop), program_(program)
+MainWindowDriver::MainWindowDriver(Desktop& desktop, ProgramUnderTest& program, int pixelsPerInch)
+    : desktop_(desktop), program_(program), pixelsPerInch_(pixelsPerInch)
 {
 }
 
@@ -60,7 +60,12 @@ void MainWindowDriver::Tap(KeySym key, std::initializer_list<KeySym> held)
 
 void MainWindowDriver::ClickAt(int clientX, int clientY)
 {
-    desktop_.Mouse().ClickAt(program_.MainWindow(), clientX, clientY);
+    desktop_.Mouse().ClickAt(program_.MainWindow(), ToScreen(clientX), ToScreen(clientY));
+}
+
+int MainWindowDriver::ToScreen(int designPixels) const
+{
+    return (designPixels * pixelsPerInch_ + kDesignPixelsPerInch / 2) / kDesignPixelsPerInch;
 }
 
 void MainWindowDriver::ClickButton1()
@@ -95,7 +100,7 @@ std::string MainWindowDriver::ReadOutput()
 
 void MainWindowDriver::SyncWithProgram()
 {
-    SyncWithClient(desktop_.X(), program_.MainWindow(), kQuietCornerX, kQuietCornerY);
+    SyncWithClient(desktop_.X(), program_.MainWindow(), ToScreen(kQuietCornerX), ToScreen(kQuietCornerY));
 }
 
 std::vector<std::string> MainWindowDriver::ReadFieldCells()

@@ -15,7 +15,8 @@
 
 namespace e2e {
 
-// The window's layout, in client coordinates.
+// The window's layout, in client coordinates, as designed at 96 pixels per inch.
+inline constexpr int kDesignPixelsPerInch = 96;
 inline constexpr int kClientWidth = 301;
 inline constexpr int kClientHeight = 133;
 inline constexpr int kDesignedLeft = 318;
@@ -25,8 +26,9 @@ inline constexpr int kCellCount = 13;
 class MainWindowDriver {
 public:
     // Lets the keyboard wait for the program before it reuses a keycode; the
-    // desktop is not to type on after the driver has gone.
-    MainWindowDriver(Desktop& desktop, ProgramUnderTest& program);
+    // desktop is not to type on after the driver has gone. pixelsPerInch is the
+    // program's screen resolution (its Xft.dpi): the points it clicks scale with it.
+    MainWindowDriver(Desktop& desktop, ProgramUnderTest& program, int pixelsPerInch = kDesignPixelsPerInch);
     MainWindowDriver(const MainWindowDriver&) = delete;
     MainWindowDriver& operator=(const MainWindowDriver&) = delete;
 
@@ -59,9 +61,12 @@ public:
 
 private:
     void ClickAt(int clientX, int clientY);
+    // A length of the design in the program's pixels, rounded as the program rounds it.
+    int ToScreen(int designPixels) const;
 
     Desktop& desktop_;
     ProgramUnderTest& program_;
+    int pixelsPerInch_;
 };
 
 // Thirteen cells: the given ones first, the rest empty.

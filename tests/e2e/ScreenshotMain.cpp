@@ -1,12 +1,17 @@
-// e2e_screenshot EXECUTABLE DIRECTORY: pictures of the main window for the
-// README, empty, with a result and with the message dialog, written as PNG files.
+// e2e_screenshot EXECUTABLE DIRECTORY [PIXELS_PER_INCH]: pictures of the main
+// window for the README, empty, with a result and with the message dialog,
+// written as PNG files; at the given screen resolution (Xft.dpi) if one is given.
 #include "tests/e2e/MainWindowDriver.h"
 #include "tests/e2e/harness/PngFile.h"
 #include "tests/e2e/harness/ScreenImage.h"
 
+#include <X11/Xatom.h>
+
 #include <chrono>
 #include <exception>
 #include <iostream>
+#include <optional>
+#include <string>
 #include <thread>
 
 namespace e2e {
@@ -40,11 +45,25 @@ void Save(XClient& x, const Rect& rect, const std::string& path)
     std::cout << "wrote " << path << '\n';
 }
 
-void TakeScreenshots(const std::string& executable, const std::string& directory)
+// The resources as xrdb leaves them: the program reads Xft.dpi from the root
+// window's RESOURCE_MANAGER when it opens the display, so this must come first.
+void SetPixelsPerInch(XClient& x, int pixelsPerInch)
+{
+    std::string resources = "Xft.dpi:\t" + std::to_string(pixelsPerInch) + "\n";
+    XChangeProperty(x.Dpy(), x.Root(), XA_RESOURCE_MANAGER, XA_STRING, 8, PropModeReplace,
+                    reinterpret_cast<const unsigned char*>(resources.data()), static_cast<int>(resources.size()));
+    XSync(x.Dpy(), False);  // on the server before the program connects
+}
+
+void TakeScreenshots(const std::string& executable, const std::string& directory,
+                     std::optional<int> pixelsPerInch)
 {
     Desktop desktop;
+    if (pixelsPerInch) {
+        SetPixelsPerInch(desktop.X(), *pixelsPerInch);
+    }
     ProgramUnderTest program(desktop, executable);
-    MainWindowDriver ui(desktop, program);
+    MainWindowDriver ui(desktop, program, pixelsPerInch.value_or(kDesignPixelsPerInch));
     XClient& x = desktop.X();
     Rect mainFrame = OuterRect(x, program.MainWindow());
     Save(x, mainFrame, directory + "/main-empty.png");
@@ -62,17 +81,33 @@ void TakeScreenshots(const std::string& executable, const std::string& directory
     Save(x, Union(mainFrame, dialogFrame), directory + "/message-dialog.png");
 }
 
+// A whole number of pixels per inch, in the range the program accepts from
+// Xft.dpi; nothing for anything else, so that a typo is not silently ignored.
+std::optional<int> ParsePixelsPerInch(const std::string& text)
+{
+    if (text.empty() || text.size() > 5 || text.find_first_not_of("0123456789") != std::string::npos) {
+        return std::nullopt;
+    }
+    int value = std::stoi(text);
+    return value >= 1 && value <= 10000 ? std::optional<int>(value) : std::nullopt;
+}
+
 }  // namespace
 }  // namespace e2e
 
 int main(int argc, char** argv)
 {
-    if (argc != 3) {
-        std::cerr << "usage: " << argv[0] << " EXECUTABLE DIRECTORY\n";
+    std::optional<int> pixelsPerInch;
+    if (argc == 4) {
+        pixelsPerInch = e2e::ParsePixelsPerInch(argv[3]);
+    }
+    if (argc < 3 || argc > 4 || (argc == 4 && !pixelsPerInch)) {
+        std::cerr << "usage: " << argv[0] << " EXECUTABLE DIRECTORY [PIXELS_PER_INCH]\n"
+                  << "PIXELS_PER_INCH: a whole number from 1 to 10000, set as Xft.dpi\n";
         return 2;
     }
     try {
-        e2e::TakeScreenshots(argv[1], argv[2]);
+        e2e::TakeScreenshots(argv[1], argv[2], pixelsPerInch);
     } catch (const std::exception& error) {
         std::cerr << argv[0] << ": " << error.what() << '\n';
         return 1;
