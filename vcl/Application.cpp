@@ -6,27 +6,15 @@
 #include "vcl/FailureMessage.h"
 #include "vcl/Form.h"
 #include "vcl/IconDecoder.h"
-#include "vcl/MessageBox.h"
-#include "vcl/MessageLoop.h"
+#include "vcl/MessageBoxText.h"
+#include "vcl/MessageForm.h"
 #include "vcl/Resources.h"
+#include "vcl/Toolkit.h"
 #include "winapi/CodePage.h"
 
-#include <climits>
 #include <cstdio>
-#include <unistd.h>
 
 namespace {
-
-// The executable's own path, or nothing where the system does not give it.
-std::string ExecutablePath()
-{
-    char buffer[PATH_MAX];
-    const ssize_t length = readlink("/proc/self/exe", buffer, sizeof buffer);
-    if (length <= 0 || static_cast<std::size_t>(length) >= sizeof buffer) {
-        return {};
-    }
-    return std::string(buffer, static_cast<std::size_t>(length));
-}
 
 // The last resort of the error box, for a failure with no screen to show it on.
 void ReportOnStandardError(const std::string& title, const std::string& cp932Message) noexcept
@@ -48,7 +36,7 @@ TApplication TheApplication;
 
 TApplication* Application = &TheApplication;
 
-TApplication::TApplication() : TComponent(nullptr), displayTitle_(DefaultApplicationTitle(ExecutablePath()))
+TApplication::TApplication() : TComponent(nullptr), displayTitle_(DefaultApplicationTitle(Toolkit().ExecutablePath()))
 {
     SetDispatchGuard([](const std::function<void()>& work) noexcept { Application->Guarded(work); });
     try {
@@ -111,7 +99,7 @@ void TApplication::Run()
 
 void TApplication::HandleMessage() noexcept
 {
-    WaitForMessage();
+    Toolkit().WaitForMessage();   // under the dispatch guard
 }
 
 void TApplication::PrepareLoop()
@@ -122,13 +110,13 @@ void TApplication::PrepareLoop()
     } catch (const Exception&) {
         // The main form's creation reports a broken icon; a message box must not fail for it.
     }
-    PrepareMessageLoop([this] { Terminate(); }, icon);
+    Toolkit().PrepareLoop([this] { Terminate(); }, icon);
 }
 
 void TApplication::MessageBox(std::string_view text, TMessageBoxIcon icon)
 {
     PrepareLoop();
-    TMessageBox box(displayTitle_, text, icon);
+    TMessageForm box(displayTitle_, text, icon);
     box.ShowModal([this] { return terminated_; });
 }
 

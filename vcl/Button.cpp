@@ -1,40 +1,11 @@
-// TButton over an FLTK button that also takes Enter while it has the focus.
+// TButton: its keys, its properties and its peer.
 #include "vcl/Button.h"
 
 #include "vcl/FormReader.h"
 #include "vcl/PropertyValues.h"
-
-#include <FL/Fl.H>
-#include <FL/Fl_Button.H>
+#include "vcl/Toolkit.h"
 
 namespace {
-
-class TButtonWidget : public Fl_Button, public TControlPeer {
-public:
-    TButtonWidget() : Fl_Button(0, 0, 0, 0)
-    {
-        callback(&TButtonWidget::Clicked);
-    }
-
-    int handle(int event) override
-    {
-        const bool enter = Fl::event_key() == FL_Enter || Fl::event_key() == FL_KP_Enter;
-        if (event == FL_KEYBOARD && Fl::focus() == this && enter) {
-            do_callback();   // the widget may be gone afterwards: touch nothing
-            return 1;
-        }
-        return Fl_Button::handle(event);
-    }
-
-private:
-    static void Clicked(Fl_Widget* widget, void*)
-    {
-        auto* peer = dynamic_cast<TButtonWidget*>(widget);
-        if (peer->Control != nullptr) {
-            peer->Control->Click();
-        }
-    }
-};
 
 void SetOnClick(TComponent& target, const DfmValue& value, TFormReader& reader)
 {
@@ -44,6 +15,8 @@ void SetOnClick(TComponent& target, const DfmValue& value, TFormReader& reader)
 const TPropertyInfo buttonProperties[] = {
     {"Caption", SetWith<&TControl::SetCaption, StringValue>},
     {"OnClick", SetOnClick},
+    {"Default", SetWith<&TButton::SetDefault, BooleanValue>},
+    {"Cancel", SetWith<&TButton::SetCancel, BooleanValue>},
 };
 
 } // namespace
@@ -55,9 +28,17 @@ TButton::TButton(TComponent* owner) : TWinControl(owner)
     SetBounds(0, 0, 75, 25);
 }
 
-std::unique_ptr<TControlPeer> TButton::CreatePeer()
+bool TButton::KeyDown(TKeyCode key, TShiftState shift)
 {
-    auto widget = std::make_unique<TButtonWidget>();
-    widget->box(FL_UP_BOX);
-    return widget;
+    const bool space = key == VK_SPACE && shift == 0;
+    if (key != VK_RETURN && !space) {
+        return false;
+    }
+    Click();   // the button may be gone afterwards: touch nothing
+    return true;
+}
+
+TPeerPtr<TControlPeer> TButton::CreatePeer()
+{
+    return Toolkit().CreateButtonPeer(*this, ParentPeer());
 }

@@ -1,5 +1,6 @@
 // TButton: a push button. A click, or Space or Enter while it has the focus,
-// runs OnClick; it is never a window's default or cancel button.
+// runs OnClick. On a dialog it may be the default button (Enter) and the
+// cancel button (Escape) of its form.
 #pragma once
 
 #include "vcl/WinControl.h"
@@ -8,9 +9,20 @@ class TButton : public TWinControl {
 public:
     explicit TButton(TComponent* owner);
 
+    bool Default() const { return default_; }
+    void SetDefault(bool isDefault) { default_ = isDefault; }
+    bool Cancel() const { return cancel_; }
+    void SetCancel(bool cancel) { cancel_ = cancel; }
+
+    bool KeyDown(TKeyCode key, TShiftState shift) override;
+
     static const TPropertyTable Properties;
     const TPropertyTable& PublishedProperties() const override { return Properties; }
 
 protected:
-    std::unique_ptr<TControlPeer> CreatePeer() override;
+    TPeerPtr<TControlPeer> CreatePeer() override;
+
+private:
+    bool default_ = false;
+    bool cancel_ = false;
 };

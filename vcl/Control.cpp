@@ -6,41 +6,9 @@
 #include "vcl/DisplayText.h"
 #include "vcl/MulDiv.h"
 #include "vcl/PropertyValues.h"
-#include "vcl/Screen.h"
-#include "vcl/Widget.h"
 #include "vcl/WinControl.h"
 
-#include <FL/Fl.H>
-#include <FL/Fl_Group.H>
-#include <FL/Fl_Widget.H>
-
 namespace {
-
-// How many toolkit events are being dispatched to program code right now. A
-// widget destroyed meanwhile may still be inside its own event handling, so its
-// deletion waits until the toolkit is out of it.
-int dispatchDepth = 0;
-
-class TDispatchScope {
-public:
-    TDispatchScope() { ++dispatchDepth; }
-    ~TDispatchScope() { --dispatchDepth; }
-    TDispatchScope(const TDispatchScope&) = delete;
-    TDispatchScope& operator=(const TDispatchScope&) = delete;
-};
-
-// FLTK reads "@" in a label as the start of a symbol name; a caption means it literally.
-std::string LiteralLabel(const std::string& utf8)
-{
-    std::string label;
-    for (char c : utf8) {
-        label += c;
-        if (c == '@') {
-            label += '@';
-        }
-    }
-    return label;
-}
 
 // Font.Name and the like: the control's own font, through TFont's setter.
 template <auto Set, auto Read>
@@ -55,6 +23,7 @@ const TPropertyInfo controlProperties[] = {
     {"Width", SetWith<&TControl::SetWidth, IntegerValue>},
     {"Height", SetWith<&TControl::SetHeight, IntegerValue>},
     {"Visible", SetWith<&TControl::SetVisible, BooleanValue>},
+    {"Enabled", SetWith<&TControl::SetEnabled, BooleanValue>},
     {"Color", SetWith<&TControl::SetColor, ColorValue>},
     {"ParentFont", SetWith<&TControl::SetParentFont, BooleanValue>},
     {"Font.Name", SetFontWith<&TFont::SetName, StringValue>},
@@ -93,7 +62,7 @@ TControl::TControl(TComponent* owner) : TComponent(owner)
 TControl::~TControl()
 {
     SetParent(nullptr);
-    DestroyPeer();
+    DestroyHandle();
 }
 
 void TControl::SetParent(TWinControl* parent)
@@ -156,6 +125,14 @@ void TControl::SetVisible(bool visible)
     }
 }
 
+void TControl::SetEnabled(bool enabled)
+{
+    enabled_ = enabled;
+    if (peer_) {
+        UpdatePeerEnabled();
+    }
+}
+
 void TControl::SetParentFont(bool parentFont)
 {
     parentFont_ = parentFont;
@@ -213,32 +190,19 @@ void TControl::HandleNeeded()
 
 void TControl::CreateHandle()
 {
-    // A new FLTK widget joins whichever group is "current"; ours are placed by hand.
-    Fl_Group::current(nullptr);
     peer_ = CreatePeer();
-    Fl_Group::current(nullptr);
-    peer_->Control = this;
     UpdatePeer();
 }
 
-void TControl::DestroyPeer()
+void TControl::DestroyHandle()
 {
-    if (!peer_) {
-        return;
-    }
-    peer_->Control = nullptr;
-    Fl_Widget* widget = WidgetOf(peer_.get());
-    if (widget->parent() != nullptr) {
-        widget->parent()->remove(widget);
-    }
-    if (dispatchDepth > 0) {
-        // The toolkit may be inside this very widget's event handling.
-        widget->hide();
-        peer_.release();
-        Fl::delete_widget(widget);
-    } else {
-        peer_.reset();
-    }
+    peer_.reset();
+}
+
+TControlPeer& TControl::ParentPeer() const
+{
+    // HandleNeeded makes the parent's peer before the child's.
+    return *parent_->Peer();
 }
 
 void TControl::UpdatePeer()
@@ -247,43 +211,38 @@ void TControl::UpdatePeer()
     UpdatePeerFont();
     UpdatePeerColor();
     UpdatePeerCaption();
+    UpdatePeerEnabled();
     UpdatePeerVisible();
 }
 
 void TControl::UpdatePeerBounds()
 {
-    WidgetOf(peer_.get())->resize(WindowLeft(), WindowTop(), width_, height_);
+    peer_->SetBounds({left_, top_, width_, height_});
 }
 
 void TControl::UpdatePeerVisible()
 {
-    Fl_Widget* widget = WidgetOf(peer_.get());
-    if (visible_) {
-        widget->show();
-    } else {
-        widget->hide();
-    }
+    peer_->SetVisible(visible_);
+}
+
+void TControl::UpdatePeerEnabled()
+{
+    peer_->SetEnabled(enabled_);
 }
 
 void TControl::UpdatePeerFont()
 {
-    Fl_Widget* widget = WidgetOf(peer_.get());
-    widget->labelfont(PeerFontFace());
-    widget->labelsize(PeerFontSize());
-    widget->labelcolor(PeerColor(font_.Color()));
-    widget->redraw();
+    peer_->SetFont(PeerFont());
 }
 
 void TControl::UpdatePeerColor()
 {
-    Fl_Widget* widget = WidgetOf(peer_.get());
-    widget->color(PeerColor(color_));
-    widget->redraw();
+    peer_->SetColor(ColorToRGB(color_));
 }
 
 void TControl::UpdatePeerCaption()
 {
-    WidgetOf(peer_.get())->copy_label(LiteralLabel(ToDisplayText(caption_)).c_str());
+    peer_->SetText(ToDisplayText(caption_));
 }
 
 void TControl::Click()
@@ -294,41 +253,28 @@ void TControl::Click()
     }
 }
 
+bool TControl::KeyDown(TKeyCode, TShiftState)
+{
+    return false;
+}
+
+bool TControl::KeyPress(const std::string&)
+{
+    return false;
+}
+
 bool TControl::Dispatch(const std::function<void()>& event)
 {
     const std::weak_ptr<char> alive = alive_;
-    const TDispatchScope scope;
     // The nearest guard: a failure of the handler ends here, before it could
     // unwind through the toolkit's own code that called us.
     Guarded(event);
     return !alive.expired();
 }
 
-int TControl::WindowLeft() const
+TPeerFont TControl::PeerFont() const
 {
-    return left_ + (parent_ != nullptr ? parent_->ChildOriginLeft() : 0);
-}
-
-int TControl::WindowTop() const
-{
-    return top_ + (parent_ != nullptr ? parent_->ChildOriginTop() : 0);
-}
-
-int TControl::PeerFontFace() const
-{
-    // The Windows faces that the layout names are drawn with the installed stand-in.
-    return SubstituteFontName(font_.Name()) == "IPAPGothic" ? UiFont() : FL_HELVETICA;
-}
-
-int TControl::PeerFontSize() const
-{
-    return font_.PixelHeight();
-}
-
-unsigned TControl::PeerColor(TColor color)
-{
-    const TRgb rgb = ColorToRGB(color);
-    return fl_rgb_color(rgb.Red, rgb.Green, rgb.Blue);
+    return {ToDisplayText(font_.Name()), font_.PixelHeight(), ColorToRGB(font_.Color()), font_.Style()};
 }
 
 void TControl::SyncParentFont()

@@ -1,5 +1,5 @@
 // TControl: a component with a place on its parent, a size, a font and a colour,
-// shown by a toolkit widget (its peer) that gets the properties pushed to it.
+// shown by a toolkit peer (vcl/ControlPeers.h) that gets the properties pushed to it.
 #pragma once
 
 // The peer is made only when the form's window is; until then, and always as
@@ -7,7 +7,9 @@
 
 #include "vcl/Colors.h"
 #include "vcl/Component.h"
+#include "vcl/ControlPeers.h"
 #include "vcl/Font.h"
+#include "vcl/Keys.h"
 #include "vcl/PropertyTable.h"
 
 #include <functional>
@@ -25,20 +27,6 @@ constexpr int MaxExtent = 32767;
 // Both throw Exception for a value outside that range (or a negative size).
 void CheckPosition(int position);
 void CheckExtent(int extent);
-
-// The toolkit widget behind a control. Each control's .cpp derives its widget
-// class from this and from the FLTK widget class, so no header shows an FLTK type.
-class TControlPeer {
-public:
-    TControlPeer() = default;
-    TControlPeer(const TControlPeer&) = delete;
-    TControlPeer& operator=(const TControlPeer&) = delete;
-    virtual ~TControlPeer() = default;
-
-    // The control that the widget shows; null once that control is gone, so
-    // that an event arriving late reaches nobody.
-    TControl* Control = nullptr;
-};
 
 class TControl : public TComponent {
 public:
@@ -60,6 +48,8 @@ public:
 
     bool Visible() const { return visible_; }
     void SetVisible(bool visible);
+    bool Enabled() const { return enabled_; }
+    void SetEnabled(bool enabled);
 
     TFont& Font() { return font_; }
     const TFont& Font() const { return font_; }
@@ -82,6 +72,12 @@ public:
     TNotifyEvent OnClick;
     // What a click on the control does: runs OnClick, which may destroy the control.
     virtual void Click();
+    // A key pressed while the control has the focus. True where the control used
+    // it; the toolkit does what it does with the key otherwise (Tab moves on).
+    virtual bool KeyDown(TKeyCode key, TShiftState shift);
+    // Characters typed (UTF-8) with a key that KeyDown did not use. True where
+    // the control took them.
+    virtual bool KeyPress(const std::string& utf8);
 
     static const TPropertyTable Properties;
     virtual const TPropertyTable& PublishedProperties() const { return Properties; }
@@ -90,13 +86,12 @@ public:
     // Makes the peer if it does not exist yet, the parent's first.
     void HandleNeeded();
 
-    // A colour in the toolkit's terms, for the controls and for the windows of
-    // the class library that are no controls (the message box).
-    static unsigned PeerColor(TColor color);
+    // The font as the toolkit draws it.
+    TPeerFont PeerFont() const;
 
 protected:
-    // Makes this control's widget; the base class pushes the common properties afterwards.
-    virtual std::unique_ptr<TControlPeer> CreatePeer() = 0;
+    // Makes this control's peer; the base class pushes the common properties afterwards.
+    virtual TPeerPtr<TControlPeer> CreatePeer() = 0;
     // Pushes every property to the widget. Classes with more to show add theirs.
     virtual void UpdatePeer();
     virtual void UpdatePeerBounds();
@@ -104,21 +99,16 @@ protected:
     virtual void UpdatePeerFont();
     virtual void UpdatePeerColor();
     virtual void UpdatePeerCaption();
+    void UpdatePeerEnabled();
 
     TControlPeer* Peer() const { return peer_.get(); }
+    // The parent's peer, which a child's joins.
+    TControlPeer& ParentPeer() const;
 
     // Runs an event of this control that came from the toolkit, such as a click
     // handler. Returns false when the control was destroyed by it, so that the
     // caller touches nothing of it afterwards.
     bool Dispatch(const std::function<void()>& event);
-
-    // The widget's position in the coordinates of its window.
-    int WindowLeft() const;
-    int WindowTop() const;
-
-    // What the toolkit draws this control's font with (a face index, a pixel height).
-    int PeerFontFace() const;
-    int PeerFontSize() const;
 
     // Scales a font of the control's own (not one taken over from the parent).
     void ScaleFont(int multiplier, int divisor);
@@ -132,7 +122,8 @@ private:
     friend class TWinControl;
 
     virtual void CreateHandle();
-    void DestroyPeer();
+    // Frees the peer (a container's children's first); the control stays as it is.
+    virtual void DestroyHandle();
 
     TWinControl* parent_ = nullptr;
     int left_ = 0;
@@ -140,11 +131,12 @@ private:
     int width_ = 0;
     int height_ = 0;
     bool visible_ = true;
+    bool enabled_ = true;
     TFont font_;
     bool parentFont_ = true;
     bool syncingFont_ = false;
     TColor color_ = clBtnFace;
     std::string caption_;
-    std::unique_ptr<TControlPeer> peer_;
+    TPeerPtr<TControlPeer> peer_;
     std::shared_ptr<char> alive_ = std::make_shared<char>();
 };

@@ -2,7 +2,7 @@
 #include "vcl/Dialogs.h"
 
 #include "vcl/Application.h"
-#include "vcl/MessageBox.h"
+#include "vcl/MessageForm.h"
 
 void ShowMessage(std::string_view text)
 {

@@ -1,32 +1,10 @@
-// TEdit over an FLTK input field (read-only: FLTK's output field behaviour).
+// TEdit: its text, read-only or not, and what the user types into it.
 #include "vcl/Edit.h"
 
 #include "vcl/DisplayText.h"
 #include "vcl/PropertyValues.h"
-#include "vcl/Screen.h"
 #include "vcl/SysUtils.h"
-
-#include <FL/Fl_Input.H>
-
-class TEditWidget : public Fl_Input, public TControlPeer {
-public:
-    TEditWidget() : Fl_Input(0, 0, 0, 0)
-    {
-        box(FL_DOWN_BOX);
-        when(FL_WHEN_CHANGED);
-        callback(&TEditWidget::Edited);
-    }
-
-private:
-    // Only a field that is not read-only changes under the user's hands.
-    static void Edited(Fl_Widget* widget, void*)
-    {
-        auto* peer = dynamic_cast<TEditWidget*>(widget);
-        if (peer->Control != nullptr) {
-            static_cast<TEdit*>(peer->Control)->TextEdited();
-        }
-    }
-};
+#include "vcl/Toolkit.h"
 
 namespace {
 
@@ -49,7 +27,7 @@ void TEdit::SetText(std::string text)
 {
     text_ = std::move(text);
     if (HandleAllocated()) {
-        static_cast<TEditWidget*>(Peer())->value(ToDisplayText(text_).c_str());
+        EditPeer().SetText(ToDisplayText(text_));
     }
 }
 
@@ -57,40 +35,34 @@ void TEdit::SetReadOnly(bool readOnly)
 {
     readOnly_ = readOnly;
     if (HandleAllocated()) {
-        static_cast<TEditWidget*>(Peer())->readonly(readOnly_ ? 1 : 0);
+        EditPeer().SetReadOnly(readOnly_);
     }
 }
 
-std::unique_ptr<TControlPeer> TEdit::CreatePeer()
+TPeerPtr<TControlPeer> TEdit::CreatePeer()
 {
-    return std::make_unique<TEditWidget>();
+    return Toolkit().CreateEditPeer(*this, ParentPeer());
+}
+
+TEditPeer& TEdit::EditPeer() const
+{
+    return static_cast<TEditPeer&>(*Peer());
 }
 
 void TEdit::UpdatePeer()
 {
-    auto* widget = static_cast<TEditWidget*>(Peer());
-    widget->readonly(readOnly_ ? 1 : 0);
-    widget->value(ToDisplayText(text_).c_str());
+    EditPeer().SetReadOnly(readOnly_);
+    EditPeer().SetText(ToDisplayText(text_));
     TWinControl::UpdatePeer();
 }
 
-void TEdit::UpdatePeerFont()
+void TEdit::TextEdited(const std::string& utf8)
 {
-    auto* widget = static_cast<TEditWidget*>(Peer());
-    widget->textfont(PeerFontFace());
-    widget->textsize(PeerFontSize());
-    widget->textcolor(PeerColor(Font().Color()));
-    widget->redraw();
-}
-
-void TEdit::TextEdited()
-{
-    auto* widget = static_cast<TEditWidget*>(Peer());
     try {
-        text_ = FromDisplayText(widget->value());
+        text_ = FromDisplayText(utf8);
     } catch (const Exception&) {
         // A character with no code page 932 form is refused, as the system's field refuses it.
-        widget->value(ToDisplayText(text_).c_str());
-        Beep();
+        EditPeer().SetText(ToDisplayText(text_));
+        Toolkit().Beep();
     }
 }

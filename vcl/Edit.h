@@ -21,15 +21,16 @@ public:
     static const TPropertyTable Properties;
     const TPropertyTable& PublishedProperties() const override { return Properties; }
 
+    // From the toolkit: the user changed the text of a field that is not read-only.
+    void TextEdited(const std::string& utf8);
+
 protected:
-    std::unique_ptr<TControlPeer> CreatePeer() override;
+    TPeerPtr<TControlPeer> CreatePeer() override;
     void UpdatePeer() override;
-    void UpdatePeerFont() override;
     void UpdatePeerCaption() override {}   // an edit shows its text, not a caption
 
 private:
-    friend class TEditWidget;
-    void TextEdited();
+    TEditPeer& EditPeer() const;
 
     std::string text_;
     bool readOnly_ = false;

@@ -1,10 +1,7 @@
-// TFont's setters and the substitution of Windows font names by installed ones.
+// TFont's setters.
 #include "vcl/Font.h"
 
 #include "vcl/SysUtils.h"
-#include "winapi/CodePage.h"
-
-#include <array>
 
 void TFont::SetName(std::string name)
 {
@@ -55,18 +52,4 @@ void TFont::Changed()
     if (OnChange) {
         OnChange();
     }
-}
-
-std::string SubstituteFontName(std::string_view cp932Name)
-{
-    // Written here in UTF-8 and compared in code page 932, like every text the program keeps.
-    static const std::array<std::string, 4> gothicFaces{
-        winapi::Utf8ToCp932("ＭＳ Ｐゴシック"), winapi::Utf8ToCp932("ＭＳ ゴシック"),
-        std::string("MS UI Gothic"), std::string("MS Sans Serif")};
-    for (const auto& face : gothicFaces) {
-        if (face == cp932Name) {
-            return "IPAPGothic";
-        }
-    }
-    return std::string(cp932Name);
 }

@@ -7,7 +7,6 @@
 #include <cstdint>
 #include <functional>
 #include <string>
-#include <string_view>
 
 enum class TFontStyle : std::uint8_t { fsBold = 1, fsItalic = 2, fsUnderline = 4, fsStrikeOut = 8 };
 using TFontStyles = std::uint8_t;   // a set of TFontStyle bits
@@ -44,7 +43,3 @@ private:
     TFontCharset charset_ = DEFAULT_CHARSET;
     TFontStyles style_ = 0;
 };
-
-// The installed font that stands in for a font of the Windows system: the
-// Japanese gothic faces become IPAPGothic; other names stay as they are.
-std::string SubstituteFontName(std::string_view cp932Name);

@@ -1,20 +1,14 @@
-// TForm over an FLTK window: its fixed client area, its titles for the window
-// manager, closing, the loading phase (DPI scale, AutoSize) and the resource.
+// TForm: its fixed client area, its titles for the window manager, closing,
+// modal showing, the dialog keys, the loading phase (DPI scale, AutoSize) and the resource.
 #include "vcl/Form.h"
 
-#include "vcl/DispatchGuard.h"
+#include "vcl/Button.h"
 #include "vcl/DisplayText.h"
 #include "vcl/FormReader.h"
-#include "vcl/IconDecoder.h"
-#include "vcl/IconImage.h"
 #include "vcl/MulDiv.h"
 #include "vcl/PropertyValues.h"
 #include "vcl/Screen.h"
-#include "vcl/WindowProperties.h"
-
-#include <FL/Fl.H>
-#include <FL/Fl_RGB_Image.H>
-#include <FL/Fl_Window.H>
+#include "vcl/Toolkit.h"
 
 #include <algorithm>
 #include <utility>
@@ -37,76 +31,6 @@ const TPropertyInfo formProperties[] = {
 
 } // namespace
 
-class TFormWindow : public Fl_Window, public TControlPeer {
-public:
-    TFormWindow() : Fl_Window(0, 0, 1, 1)
-    {
-        end();
-        resizable(nullptr);   // with none, the window manager is told the size is fixed
-        callback(&TFormWindow::CloseRequested);
-    }
-
-    // FLTK keeps the pointers, so the texts live here.
-    void SetTitles(std::string caption, std::string iconTitle)
-    {
-        caption_ = std::move(caption);
-        iconTitle_ = std::move(iconTitle);
-        label(caption_.c_str(), iconTitle_.c_str());
-        SetWindowNames(*this, caption_, iconTitle_);
-    }
-
-    void show() override
-    {
-        Fl_Window::show();
-        SetWindowNames(*this, caption_, iconTitle_);   // over the names the new X window was given
-    }
-
-    // Redraws run in the toolkit's flush, outside every event: a drawing that
-    // fails goes to the error box, and its damage is cleared all the same, so
-    // that it is not tried again and again.
-    void flush() override
-    {
-        Guarded([this] { Fl_Window::flush(); });
-    }
-
-    int handle(int event) override
-    {
-        const int handled = Fl_Window::handle(event);
-        const bool tab = event == FL_KEYBOARD && Fl::event_key() == FL_Tab;
-        if (handled || !tab || Fl::event_state(FL_CTRL | FL_ALT | FL_META)) {
-            return handled;
-        }
-        // FLTK's focus cycle stops where it would wrap back into the group it is
-        // leaving (the panel that holds every visible control): start it afresh,
-        // first control for Tab, last for Shift+Tab.
-        return take_focus();
-    }
-
-    void SetWindowClass(std::string windowClass)
-    {
-        windowClass_ = std::move(windowClass);
-        xclass(windowClass_.c_str());
-    }
-
-private:
-    // The close box, Alt+F4 and WM_DELETE_WINDOW, and FLTK's Escape, which a form ignores.
-    static void CloseRequested(Fl_Widget* widget, void*)
-    {
-        const bool key = Fl::event() == FL_KEYBOARD || Fl::event() == FL_SHORTCUT;
-        if (key && Fl::event_key() == FL_Escape) {
-            return;
-        }
-        auto* peer = dynamic_cast<TFormWindow*>(widget);
-        if (peer->Control != nullptr) {
-            static_cast<TForm*>(peer->Control)->Close();
-        }
-    }
-
-    std::string caption_;
-    std::string iconTitle_;
-    std::string windowClass_;
-};
-
 const TPropertyTable TForm::Properties{&TWinControl::Properties, formProperties};
 
 TForm::TForm(TComponent* owner) : TWinControl(owner)
@@ -127,8 +51,8 @@ void TForm::AfterConstruction()
         return;
     }
     const TFormClass& formClass = *std::exchange(formClass_, nullptr);
-    EnsureDisplay();
-    ReadFormResource(*this, formClass, ScreenPixelsPerInch());
+    Toolkit().OpenDisplay();
+    ReadFormResource(*this, formClass, Screen->PixelsPerInch());
 }
 
 TForm::~TForm()
@@ -150,6 +74,40 @@ void TForm::Close()
         const std::function<void()> closed = OnClosed;   // survives the form, should the hook free it
         closed();
     }
+}
+
+void TForm::ShowModal(const std::function<bool()>& abandoned)
+{
+    TWindowPeer* owner = Toolkit().ActiveWindow();
+    HandleNeeded();
+    WindowPeer().SetModal(true);
+    Show();
+    if (owner != nullptr) {
+        WindowPeer().SetOwner(*owner);
+    }
+    while (Visible() && !abandoned()) {
+        Toolkit().WaitForMessage();
+    }
+    SetVisible(false);
+    if (owner != nullptr && owner->Shown()) {
+        owner->Activate();
+    }
+}
+
+bool TForm::DialogKey(TKeyCode key, TShiftState)
+{
+    const auto wanted = key == VK_RETURN ? &TButton::Default : key == VK_ESCAPE ? &TButton::Cancel : nullptr;
+    if (wanted == nullptr) {
+        return false;
+    }
+    for (int i = 0; i < ComponentCount(); ++i) {
+        auto* button = dynamic_cast<TButton*>(Components(i));
+        if (button != nullptr && button->Visible() && (button->*wanted)()) {
+            button->Click();   // which may close and free this form: touch nothing after
+            return true;
+        }
+    }
+    return false;
 }
 
 void TForm::SetApplicationIdentity(std::string title, const IconPicture* icon)
@@ -250,37 +208,42 @@ void TForm::FitToControls()
     }
 }
 
-std::unique_ptr<TControlPeer> TForm::CreatePeer()
+TPeerPtr<TControlPeer> TForm::CreatePeer()
 {
-    return std::make_unique<TFormWindow>();
+    return Toolkit().CreateFormPeer(*this);
+}
+
+TWindowPeer& TForm::WindowPeer() const
+{
+    return static_cast<TWindowPeer&>(*Peer());
+}
+
+std::string TForm::WindowCaption() const
+{
+    return ToDisplayText(Caption());
 }
 
 void TForm::UpdatePeerBounds()
 {
-    auto* window = static_cast<TFormWindow*>(Peer());
-    window->resize(Left(), Top(), clientWidth_, clientHeight_);
-    window->size_range(clientWidth_, clientHeight_, clientWidth_, clientHeight_);
+    WindowPeer().SetBounds({Left(), Top(), clientWidth_, clientHeight_});
     UpdateChildPeerBounds();
 }
 
 void TForm::UpdatePeerVisible()
 {
-    auto* window = static_cast<TFormWindow*>(Peer());
+    TWindowPeer& window = WindowPeer();
     if (!Visible()) {
-        window->hide();
+        window.SetVisible(false);
         return;
     }
     UpdatePeerCaption();
-    window->SetWindowClass(applicationTitle_);   // read by the window manager at show()
-    if (const IconPicture* icon = applicationIcon_) {
-        const Fl_RGB_Image image = IconImage(*icon);
-        window->icon(&image);   // copied
-    }
-    window->show();
+    window.SetWindowClass(applicationTitle_);   // read by the window manager when it is shown
+    window.SetIcon(applicationIcon_);
+    window.SetVisible(true);
 }
 
 void TForm::UpdatePeerCaption()
 {
     // The title bar shows the caption; the taskbar and the icon the application's title.
-    static_cast<TFormWindow*>(Peer())->SetTitles(ToDisplayText(Caption()), applicationTitle_);
+    WindowPeer().SetTitles(WindowCaption(), applicationTitle_);
 }

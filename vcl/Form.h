@@ -53,6 +53,11 @@ public:
     void AfterConstruction();
     // Hides the window and runs OnClosed. Never refused.
     void Close();
+    // Shows the window modal for the program's other windows and returns once it
+    // is closed, or as soon as abandoned() (asked after every message) says it is
+    // no longer wanted. It belongs to the window that was active, which is active
+    // again afterwards.
+    void ShowModal(const std::function<bool()>& abandoned);
     // Run once the form has closed; the application's hook on its main form,
     // whose closing ends the application.
     std::function<void()> OnClosed;
@@ -87,20 +92,28 @@ public:
     static const TPropertyTable Properties;
     const TPropertyTable& PublishedProperties() const override { return Properties; }
 
+    // From the toolkit: the close box, the window manager's close, Alt+F4.
+    void CloseRequested() { Close(); }
+    // A key that the focused control did not use: Enter clicks the default
+    // button, Escape the cancel button. True where the form used it.
+    virtual bool DialogKey(TKeyCode key, TShiftState shift);
+
 protected:
     // A form that AfterConstruction() builds from the resource of formClass,
     // scaled to the screen.
     TForm(TComponent* owner, const TFormClass& formClass);
 
-    std::unique_ptr<TControlPeer> CreatePeer() override;
+    // The title bar's text, in UTF-8: the caption.
+    virtual std::string WindowCaption() const;
+
+    TPeerPtr<TControlPeer> CreatePeer() override;
     void UpdatePeerBounds() override;
     void UpdatePeerVisible() override;
     void UpdatePeerCaption() override;
-    int ChildOriginLeft() const override { return 0; }
-    int ChildOriginTop() const override { return 0; }
 
 private:
     void FitToControls();
+    TWindowPeer& WindowPeer() const;
 
     const TFormClass* formClass_ = nullptr;   // until its resource has been read
     std::string applicationTitle_;

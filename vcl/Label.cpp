@@ -1,26 +1,16 @@
-// TLabel over an FLTK box that draws nothing but its label, top left.
+// TLabel: its properties, and its size fitted to its text in the toolkit's metrics.
 #include "vcl/Label.h"
 
 #include "vcl/DisplayText.h"
 #include "vcl/PropertyValues.h"
-
-#include <FL/Fl_Box.H>
-#include <FL/fl_draw.H>
+#include "vcl/Toolkit.h"
 
 namespace {
-
-class TLabelWidget : public Fl_Box, public TControlPeer {
-public:
-    TLabelWidget() : Fl_Box(0, 0, 0, 0)
-    {
-        box(FL_NO_BOX);
-        align(FL_ALIGN_LEFT | FL_ALIGN_TOP | FL_ALIGN_INSIDE);
-    }
-};
 
 const TPropertyInfo labelProperties[] = {
     {"Caption", SetWith<&TControl::SetCaption, StringValue>},
     {"AutoSize", SetWith<&TLabel::SetAutoSize, BooleanValue>},
+    {"WordWrap", SetWith<&TLabel::SetWordWrap, BooleanValue>},
 };
 
 } // namespace
@@ -40,9 +30,24 @@ void TLabel::SetAutoSize(bool autoSize)
     }
 }
 
-std::unique_ptr<TControlPeer> TLabel::CreatePeer()
+void TLabel::SetWordWrap(bool wordWrap)
 {
-    return std::make_unique<TLabelWidget>();
+    wordWrap_ = wordWrap;
+    if (HandleAllocated()) {
+        static_cast<TLabelPeer*>(Peer())->SetWordWrap(wordWrap_);
+        FitToText();
+    }
+}
+
+TPeerPtr<TControlPeer> TLabel::CreatePeer()
+{
+    return Toolkit().CreateLabelPeer(*this, ParentPeer());
+}
+
+void TLabel::UpdatePeer()
+{
+    static_cast<TLabelPeer*>(Peer())->SetWordWrap(wordWrap_);
+    TControl::UpdatePeer();
 }
 
 void TLabel::UpdatePeerCaption()
@@ -63,13 +68,6 @@ void TLabel::FitToText()
         return;
     }
     // Measured as drawn, so the size needs the toolkit's font metrics.
-    const Fl_Widget* widget = static_cast<TLabelWidget*>(Peer());
-    if (widget->label() == nullptr) {
-        return;   // the caption is pushed after the font
-    }
-    int width = 0;
-    int height = 0;
-    fl_font(widget->labelfont(), widget->labelsize());
-    fl_measure(widget->label(), width, height, 1);
-    SetBounds(Left(), Top(), width, height);
+    const TSize size = Toolkit().TextExtent(PeerFont(), ToDisplayText(Caption()), wordWrap_ ? Width() : 0);
+    SetBounds(Left(), Top(), wordWrap_ ? Width() : size.W, size.H);
 }

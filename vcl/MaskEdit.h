@@ -1,5 +1,6 @@
 // TMaskEdit: a one-line field whose edit mask fixes its length, its separators
-// and what each position takes; MaskEditModel's editing rules given a widget.
+// and what each position takes: MaskEditModel's editing rules, driven by the
+// toolkit's events and shown through the field's peer.
 #pragma once
 
 // A TWinControl of its own, not a TEdit: nothing of TEdit's field would be used.
@@ -9,6 +10,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 
 class TMaskEdit : public TWinControl {
 public:
@@ -26,22 +28,36 @@ public:
     std::string Text() const;
     void SetText(std::string text);
 
+    // From the toolkit. The keys: moving, selecting, deleting, Ctrl+C, Ctrl+X,
+    // Ctrl+V and Ctrl+A; Enter, Escape, Up and Down are swallowed, Tab passed on.
+    bool KeyDown(TKeyCode key, TShiftState shift) override;
+    // Characters typed (UTF-8): each goes in or is refused with the beep.
+    bool KeyPress(const std::string& utf8) override;
+    void FocusGained(MaskEditModel::FocusCause cause);
+    // A click (extend: with Shift, or a drag) at a position of the text.
+    void MouseDown(int position, bool extend);
+    // A text dropped on the field, or the clipboard's text after Ctrl+V.
+    void PasteText(std::string_view utf8);
+
+    // What the peer shows: the text, each position's place in it, the selection.
+    TMaskEditView View() const;
+
     static const TPropertyTable Properties;
     const TPropertyTable& PublishedProperties() const override { return Properties; }
 
 protected:
-    std::unique_ptr<TControlPeer> CreatePeer() override;
-    void UpdatePeerFont() override;
+    TPeerPtr<TControlPeer> CreatePeer() override;
+    void UpdatePeer() override;
     void UpdatePeerCaption() override {}   // the field shows its text, not a caption
 
 private:
-    friend class TMaskEditWidget;
+    void ShowModel();
+    bool ControlKey(MaskEditModel& model, TKeyCode key);
+    void Type(MaskEditModel& model, const std::string& utf8);
+    void Copy(const std::string& cp932);
 
     std::string editMask_;
     int maxLength_ = 0;
     std::string text_;                     // the text while there is no mask
     std::optional<MaskEditModel> model_;
 };
-
-// The time separator of the user's locale (LC_TIME): TimeSeparatorOf its time format.
-char LocaleTimeSeparator();

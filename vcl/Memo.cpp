@@ -1,35 +1,11 @@
-// TMemo over an FLTK text display with a buffer of its own.
+// TMemo: its lines and how it shows them.
 #include "vcl/Memo.h"
 
 #include "vcl/DisplayText.h"
 #include "vcl/PropertyValues.h"
-
-#include <FL/Fl.H>
-#include <FL/Fl_Text_Buffer.H>
-#include <FL/Fl_Text_Display.H>
+#include "vcl/Toolkit.h"
 
 namespace {
-
-// Constructed before the display and destroyed after it, which keeps a pointer to it.
-struct TOwnedBuffer {
-    Fl_Text_Buffer Buffer;
-};
-
-class TMemoWidget : private TOwnedBuffer, public Fl_Text_Display, public TControlPeer {
-public:
-    TMemoWidget(Fl_Font face, Fl_Fontsize size) : Fl_Text_Display(0, 0, 0, 0)
-    {
-        end();
-        box(FL_DOWN_BOX);
-        // Before the buffer, whose layout measures the text: no other font gets loaded.
-        textfont(face);
-        textsize(size);
-        buffer(&Buffer);
-        visible_focus(0);   // nothing to edit, so nothing to focus
-    }
-
-    void SetText(const std::string& utf8) { Buffer.text(utf8.c_str()); }
-};
 
 constexpr std::array<TIdentMapEntry<TScrollStyle>, 4> ScrollStyleIdents{{
     {"ssNone", ssNone}, {"ssHorizontal", ssHorizontal}, {"ssVertical", ssVertical}, {"ssBoth", ssBoth},
@@ -61,7 +37,7 @@ TMemo::TMemo(TComponent* owner) : TWinControl(owner)
     SetColor(clWindow);
     lines_.OnChange = [this] {
         if (HandleAllocated()) {
-            UpdatePeerLines();
+            UpdatePeerCaption();
         }
     };
 }
@@ -82,36 +58,29 @@ void TMemo::SetWordWrap(bool wordWrap)
     }
 }
 
-std::unique_ptr<TControlPeer> TMemo::CreatePeer()
+TPeerPtr<TControlPeer> TMemo::CreatePeer()
 {
-    return std::make_unique<TMemoWidget>(PeerFontFace(), PeerFontSize());
+    return Toolkit().CreateMemoPeer(*this, ParentPeer());
+}
+
+TMemoPeer& TMemo::MemoPeer() const
+{
+    return static_cast<TMemoPeer&>(*Peer());
 }
 
 void TMemo::UpdatePeer()
 {
-    auto* widget = static_cast<TMemoWidget*>(Peer());
-    widget->wrap_mode(wordWrap_ ? Fl_Text_Display::WRAP_AT_BOUNDS : Fl_Text_Display::WRAP_NONE, 0);
-    // The toolkit shows a scroll bar where the text needs one; ssNone hides them.
-    widget->scrollbar_width(scrollBars_ == ssNone ? 0 : Fl::scrollbar_size());
-    UpdatePeerLines();
+    MemoPeer().SetWordWrap(wordWrap_);
+    MemoPeer().SetScrollBars(scrollBars_ != ssNone);
     TWinControl::UpdatePeer();
 }
 
-void TMemo::UpdatePeerFont()
-{
-    auto* widget = static_cast<TMemoWidget*>(Peer());
-    widget->textfont(PeerFontFace());
-    widget->textsize(PeerFontSize());
-    widget->textcolor(PeerColor(Font().Color()));
-    widget->redraw();
-}
-
-void TMemo::UpdatePeerLines()
+void TMemo::UpdatePeerCaption()
 {
     std::string text;
     for (const auto& line : lines_.Lines()) {
         text += ToDisplayText(line);
         text += '\n';
     }
-    static_cast<TMemoWidget*>(Peer())->SetText(text);
+    MemoPeer().SetText(text);
 }

@@ -23,13 +23,12 @@ public:
     const TPropertyTable& PublishedProperties() const override { return Properties; }
 
 protected:
-    std::unique_ptr<TControlPeer> CreatePeer() override;
+    TPeerPtr<TControlPeer> CreatePeer() override;
     void UpdatePeer() override;
-    void UpdatePeerFont() override;
-    void UpdatePeerCaption() override {}   // a memo shows its lines, not a caption
+    void UpdatePeerCaption() override;   // a memo shows its lines, not a caption
 
 private:
-    void UpdatePeerLines();
+    TMemoPeer& MemoPeer() const;
 
     TStrings lines_;
     TScrollStyle scrollBars_ = ssNone;

@@ -2,13 +2,7 @@
 // screen, from sizes that the toolkit measured; does no measuring itself.
 #pragma once
 
-// Screen pixels: a position and a size.
-struct TRect {
-    int X = 0;
-    int Y = 0;
-    int W = 0;
-    int H = 0;
-};
+#include "vcl/Geometry.h"
 
 struct TBoxLayout {
     TRect Window;    // on the screen

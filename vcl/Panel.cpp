@@ -1,20 +1,10 @@
-// TPanel over an FLTK group whose box draws the bevel.
+// TPanel: its bevel and its properties.
 #include "vcl/Panel.h"
 
 #include "vcl/PropertyValues.h"
-
-#include <FL/Fl_Group.H>
+#include "vcl/Toolkit.h"
 
 namespace {
-
-class TPanelWidget : public Fl_Group, public TControlPeer {
-public:
-    TPanelWidget() : Fl_Group(0, 0, 0, 0)
-    {
-        end();
-        align(FL_ALIGN_CENTER | FL_ALIGN_INSIDE);
-    }
-};
 
 constexpr std::array<TIdentMapEntry<TBevelCut>, 4> BevelIdents{{
     {"bvNone", bvNone}, {"bvLowered", bvLowered}, {"bvRaised", bvRaised}, {"bvSpace", bvSpace},
@@ -25,16 +15,15 @@ TBevelCut BevelValue(const DfmValue& value)
     return EnumValue(BevelIdents, value);
 }
 
-// One-pixel bevels, as the class library draws a panel's edge.
-Fl_Boxtype BoxOf(TBevelCut bevel)
+TPeerBevel PeerBevelOf(TBevelCut bevel)
 {
     switch (bevel) {
-    case bvLowered: return FL_THIN_DOWN_BOX;
-    case bvRaised: return FL_THIN_UP_BOX;
+    case bvLowered: return TPeerBevel::Lowered;
+    case bvRaised: return TPeerBevel::Raised;
     case bvNone:
     case bvSpace: break;
     }
-    return FL_FLAT_BOX;
+    return TPeerBevel::None;
 }
 
 const TPropertyInfo panelProperties[] = {
@@ -59,14 +48,13 @@ void TPanel::SetBevelOuter(TBevelCut bevel)
     }
 }
 
-std::unique_ptr<TControlPeer> TPanel::CreatePeer()
+TPeerPtr<TControlPeer> TPanel::CreatePeer()
 {
-    return std::make_unique<TPanelWidget>();
+    return Toolkit().CreatePanelPeer(*this, ParentPeer());
 }
 
 void TPanel::UpdatePeer()
 {
-    auto* widget = static_cast<TPanelWidget*>(Peer());
-    widget->box(BoxOf(bevelOuter_));
+    static_cast<TPanelPeer*>(Peer())->SetBevel(PeerBevelOf(bevelOuter_));
     TWinControl::UpdatePeer();
 }

@@ -18,7 +18,7 @@ public:
     const TPropertyTable& PublishedProperties() const override { return Properties; }
 
 protected:
-    std::unique_ptr<TControlPeer> CreatePeer() override;
+    TPeerPtr<TControlPeer> CreatePeer() override;
     void UpdatePeer() override;
 
 private:

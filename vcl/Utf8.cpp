@@ -88,3 +88,16 @@ void AppendUtf8(std::string& out, char32_t codePoint)
         out += byte(0x80 | (codePoint & 0x3F));
     }
 }
+
+std::size_t Utf8LeadLength(char lead)
+{
+    const auto byte = static_cast<unsigned char>(lead);
+    if ((byte & 0xC0) != 0xC0) {
+        return 1;   // ASCII, or a continuation byte out of place
+    }
+    std::size_t length = 2;
+    for (unsigned bit = 0x20; bit >= 0x04 && (byte & bit) != 0; bit >>= 1) {
+        ++length;
+    }
+    return length;
+}

@@ -1,5 +1,5 @@
-// Small UTF-8 helpers shared by the form-resource reader and the application
-// title: checking that bytes are well-formed, and writing one code point.
+// Small UTF-8 helpers shared by the form-resource reader, the application title
+// and the masked field: checking bytes, writing one code point, stepping over one.
 #pragma once
 
 #include <cstddef>
@@ -16,3 +16,7 @@ bool IsUnicodeScalar(char32_t codePoint);
 
 // Appends the UTF-8 form of codePoint, which must be a Unicode scalar value.
 void AppendUtf8(std::string& out, char32_t codePoint);
+
+// The length of the sequence that lead starts, as its high bits announce it (1
+// to 6); 1 for a byte that starts none, so that a walk over broken text goes on.
+std::size_t Utf8LeadLength(char lead);

@@ -4,9 +4,6 @@
 
 #include "vcl/PropertyValues.h"
 #include "vcl/SysUtils.h"
-#include "vcl/Widget.h"
-
-#include <FL/Fl_Group.H>
 
 #include <algorithm>
 
@@ -32,14 +29,11 @@ TWinControl::TWinControl(TComponent* owner) : TControl(owner)
 
 TWinControl::~TWinControl()
 {
-    // The children may outlive this control (their owner frees them); their
-    // widgets must not go down with this one's group.
-    Fl_Group* group = dynamic_cast<Fl_Group*>(Peer());
+    // The children may outlive this control (their owner frees them), but not
+    // their peers, which have nowhere to show without this one's.
     for (TControl* control : controls_) {
         control->parent_ = nullptr;
-        if (group != nullptr && control->HandleAllocated()) {
-            group->remove(WidgetOf(control->Peer()));
-        }
+        control->DestroyHandle();
     }
     controls_.clear();
 }
@@ -99,16 +93,6 @@ void TWinControl::FontChanged()
     }
 }
 
-int TWinControl::ChildOriginLeft() const
-{
-    return WindowLeft();
-}
-
-int TWinControl::ChildOriginTop() const
-{
-    return WindowTop();
-}
-
 void TWinControl::CreateHandle()
 {
     TControl::CreateHandle();
@@ -122,6 +106,14 @@ void TWinControl::CreateHandle()
     ArrangeChildPeers();
 }
 
+void TWinControl::DestroyHandle()
+{
+    for (TControl* control : controls_) {
+        control->DestroyHandle();
+    }
+    TControl::DestroyHandle();
+}
+
 void TWinControl::InsertControl(TControl* control)
 {
     controls_.push_back(control);
@@ -133,24 +125,23 @@ void TWinControl::InsertControl(TControl* control)
 void TWinControl::RemoveControl(TControl* control)
 {
     std::erase(controls_, control);
-    auto* group = dynamic_cast<Fl_Group*>(Peer());
-    if (group != nullptr && control->HandleAllocated()) {
-        group->remove(WidgetOf(control->Peer()));
-    }
+    control->DestroyHandle();
 }
 
 void TWinControl::ArrangeChildPeers()
 {
-    auto* group = dynamic_cast<Fl_Group*>(Peer());
-    if (controls_.empty() || group == nullptr) {
-        return;   // a button or an edit field holds no widgets
+    if (!HandleAllocated()) {
+        return;
     }
     std::vector<TControl*> ordered = controls_;
     std::ranges::stable_sort(ordered, {}, FocusRank);
+    std::vector<TControlPeer*> peers;
     for (TControl* control : ordered) {
         if (control->HandleAllocated()) {
-            group->add(WidgetOf(control->Peer()));   // moves it to the end
+            peers.push_back(control->Peer());
         }
     }
-    group->redraw();
+    if (!peers.empty()) {
+        Peer()->ArrangeChildren(peers);
+    }
 }

@@ -25,16 +25,12 @@ public:
     void ChangeScale(int multiplier, int divisor) override;
 
     // The children's side of TControl::SetParent: a control joins or leaves
-    // this one's children (and its widget this one's widget).
+    // this one's children; a control that leaves loses its peer with its place.
     void InsertControl(TControl* control);
     void RemoveControl(TControl* control);
-    // Puts the children's widgets into this widget in focus order: controls that
-    // take no focus first, then the others by TabOrder; the toolkit's focus
-    // cycle follows the order of a group's widgets.
+    // Hands the children's peers to this one's in focus order: controls that
+    // take no focus first, then the others by TabOrder.
     void ArrangeChildPeers();
-    // Where the children's Left and Top count from, in the window's coordinates.
-    virtual int ChildOriginLeft() const;
-    virtual int ChildOriginTop() const;
 
     static const TPropertyTable Properties;
     const TPropertyTable& PublishedProperties() const override { return Properties; }
@@ -43,11 +39,13 @@ protected:
     void UpdatePeerBounds() override;
     void FontChanged() override;
     void ScaleChildren(int multiplier, int divisor);
-    // The toolkit places children in window coordinates: they move with this control.
+    // The children's bounds pushed again after this control's: a toolkit that
+    // places children in window coordinates needs it, and the others do not mind.
     void UpdateChildPeerBounds();
 
 private:
     void CreateHandle() override;
+    void DestroyHandle() override;
 
     std::vector<TControl*> controls_;
     int tabOrder_ = 0;

@@ -3,6 +3,7 @@
 // failure path.
 #include "vcl/Application.h"
 
+#include "tests/vcl/fake/FakeToolkit.h"
 #include "vcl/Form.h"
 #include "vcl/IconDecoder.h"
 
@@ -107,7 +108,7 @@ struct GuardCase {
 // With no display, the error box's text goes to standard error, under the title.
 TEST(Guarded, SortsWhatEscapesAndGoesOn)
 {
-    unsetenv("DISPLAY");
+    Fake().DisplayFails = true;
     const GuardCase cases[] = {
         {"nothing escapes", [] {}, ""},
         {"Exception", [] { throw Exception("the conversion failed"); }, "application_tests: the conversion failed\n"},

@@ -1,6 +1,6 @@
 // Tests of the text a message box shows: every message is shown, with a mark
 // standing in for each byte that starts no character of code page 932.
-#include "vcl/MessageBox.h"
+#include "vcl/MessageBoxText.h"
 
 #include <gtest/gtest.h>
 

@@ -1,9 +1,9 @@
 // The CLIPBOARD requestor: one request at a time, answered to the requestor's
 // window and picked out of FLTK's events by a system event handler.
-#include "vcl/ClipboardText.h"
+#include "vcl/fltk/ClipboardText.h"
 
 #include "vcl/DispatchGuard.h"
-#include "vcl/Screen.h"
+#include "vcl/fltk/Display.h"
 
 #include <FL/Fl.H>
 #include <FL/Fl_Window.H>

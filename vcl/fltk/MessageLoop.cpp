@@ -1,11 +1,11 @@
 // Installs what the message loop stands on: the event guard, the signal watch,
 // the exit on a lost X server, and the application icon for every window.
-#include "vcl/MessageLoop.h"
+#include "vcl/fltk/MessageLoop.h"
 
 #include "vcl/DispatchGuard.h"
 #include "vcl/IconDecoder.h"
-#include "vcl/IconImage.h"
-#include "vcl/Screen.h"
+#include "vcl/fltk/IconImage.h"
+#include "vcl/fltk/Display.h"
 #include "vcl/SysUtils.h"
 
 #include <FL/Fl.H>

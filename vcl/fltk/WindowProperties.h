@@ -1,9 +1,7 @@
-// The properties of a top-level window that X clients read besides those the
-// toolkit sets itself: the ICCCM names in an encoding every reader decodes, and
-// the window a dialog belongs to.
+// What the program tells the window manager about a top-level window besides
+// what the toolkit does: the ICCCM names in an encoding every reader decodes,
+// the window a dialog belongs to, and the request to make a window active.
 #pragma once
-
-// Only the .cpp files of the class library know the toolkit's window type.
 
 #include <string>
 
@@ -17,3 +15,6 @@ void SetWindowNames(Fl_Window& window, const std::string& name, const std::strin
 
 // Marks a shown dialog as belonging to a shown owner, for the window manager.
 void SetTransientFor(Fl_Window& dialog, Fl_Window& owner);
+
+// Asks the window manager to make the shown window active again (EWMH, as from an application).
+void RequestActivation(const Fl_Window& window);

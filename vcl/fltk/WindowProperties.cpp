@@ -1,5 +1,5 @@
-// Window properties written through Xlib on the toolkit's X windows.
-#include "vcl/WindowProperties.h"
+// Window properties and window manager requests, through Xlib on the toolkit's X windows.
+#include "vcl/fltk/WindowProperties.h"
 
 #include <FL/Fl_Window.H>
 #include <FL/x.H>
@@ -28,4 +28,18 @@ void SetTransientFor(Fl_Window& dialog, Fl_Window& owner)
     if (dialog.shown() && owner.shown()) {
         XSetTransientForHint(fl_display, fl_xid(&dialog), fl_xid(&owner));
     }
+}
+
+void RequestActivation(const Fl_Window& window)
+{
+    XEvent message{};
+    message.xclient.type = ClientMessage;
+    message.xclient.window = fl_xid(&window);
+    message.xclient.message_type = XInternAtom(fl_display, "_NET_ACTIVE_WINDOW", False);
+    message.xclient.format = 32;
+    message.xclient.data.l[0] = 1;
+    message.xclient.data.l[1] = static_cast<long>(fl_event_time);
+    XSendEvent(fl_display, RootWindow(fl_display, fl_screen), False,
+               SubstructureRedirectMask | SubstructureNotifyMask, &message);
+    XFlush(fl_display);
 }

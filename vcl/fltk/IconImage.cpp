@@ -1,5 +1,5 @@
 // The decoded icon's RGBA pixels wrapped as an FLTK image.
-#include "vcl/IconImage.h"
+#include "vcl/fltk/IconImage.h"
 
 #include "vcl/IconDecoder.h"
 

@@ -1,0 +1,316 @@
+// The recording back end of the unit tests.
+#include "tests/vcl/fake/FakeToolkit.h"
+
+#include "vcl/Button.h"
+#include "vcl/Edit.h"
+#include "vcl/Form.h"
+#include "vcl/Image.h"
+#include "vcl/Label.h"
+#include "vcl/MaskEdit.h"
+#include "vcl/Memo.h"
+#include "vcl/Panel.h"
+#include "vcl/DispatchGuard.h"
+#include "vcl/SysUtils.h"
+#include "vcl/Utf8.h"
+
+#include <unistd.h>
+
+#include <algorithm>
+#include <climits>
+#include <cstdio>
+#include <cstdlib>
+
+namespace {
+
+template <class Interface>
+class TFakePeer : public Interface {
+public:
+    explicit TFakePeer(TControl& control)
+    {
+        State.Control = &control;
+        Fake().Register(this, &State);
+    }
+
+    void SetBounds(const TRect& bounds) override { State.Bounds = bounds; }
+    void SetVisible(bool visible) override { State.Visible = visible; }
+    void SetEnabled(bool enabled) override { State.Enabled = enabled; }
+    void SetFont(const TPeerFont& font) override { State.Font = font; }
+    void SetColor(TRgb color) override { State.Color = color; }
+    void SetText(const std::string& utf8) override { State.Text = utf8; }
+    void SetFocus() override {}
+    void Invalidate() override { ++State.Invalidations; }
+    void ArrangeChildren(std::span<TControlPeer* const> children) override
+    {
+        State.Children.assign(children.begin(), children.end());
+    }
+    void Destroy() override
+    {
+        Fake().Forget(this);
+        delete this;
+    }
+
+    FakePeerState State;
+};
+
+class TFakeWindow final : public TFakePeer<TWindowPeer> {
+public:
+    using TFakePeer::TFakePeer;
+    void SetVisible(bool visible) override
+    {
+        State.Visible = visible;
+        Fake().WindowShown(this, visible);
+    }
+    void SetTitles(const std::string& caption, const std::string& iconTitle) override
+    {
+        State.Caption = caption;
+        State.IconTitle = iconTitle;
+    }
+    void SetWindowClass(const std::string& windowClass) override { State.WindowClass = windowClass; }
+    void SetIcon(const IconPicture* icon) override { State.Icon = icon; }
+    void SetModal(bool modal) override { State.Modal = modal; }
+    void SetOwner(TWindowPeer& owner) override { State.Owner = &owner; }
+    void Activate() override { ++State.Activations; }
+    bool Shown() const override { return State.Visible; }
+    TRect WorkArea() const override { return Fake().Screen; }
+};
+
+class TFakePanel final : public TFakePeer<TPanelPeer> {
+public:
+    using TFakePeer::TFakePeer;
+    void SetBevel(TPeerBevel bevel) override { State.Bevel = bevel; }
+};
+
+class TFakeLabel final : public TFakePeer<TLabelPeer> {
+public:
+    using TFakePeer::TFakePeer;
+    void SetWordWrap(bool wordWrap) override { State.WordWrap = wordWrap; }
+};
+
+class TFakeEdit final : public TFakePeer<TEditPeer> {
+public:
+    using TFakePeer::TFakePeer;
+    void SetReadOnly(bool readOnly) override { State.ReadOnly = readOnly; }
+};
+
+class TFakeMaskEdit final : public TFakePeer<TMaskEditPeer> {
+public:
+    using TFakePeer::TFakePeer;
+    void ShowView(const TMaskEditView& view) override { State.View = view; }
+};
+
+class TFakeMemo final : public TFakePeer<TMemoPeer> {
+public:
+    using TFakePeer::TFakePeer;
+    void SetWordWrap(bool wordWrap) override { State.WordWrap = wordWrap; }
+    void SetScrollBars(bool scrollBars) override { State.ScrollBars = scrollBars; }
+};
+
+class TFakeControl final : public TFakePeer<TControlPeer> {
+public:
+    using TFakePeer::TFakePeer;
+};
+
+template <class Peer, class Control>
+auto Make(Control& control)
+{
+    return TPeerPtr<Peer>(new Peer(control));
+}
+
+int CharacterWidth(const TPeerFont& font, std::string_view character)
+{
+    return static_cast<unsigned char>(character[0]) < 0x80 ? font.PixelHeight / 2 : font.PixelHeight;
+}
+
+} // namespace
+
+FakeToolkit& Fake()
+{
+    static FakeToolkit toolkit;
+    return toolkit;
+}
+
+TToolkit& Toolkit()
+{
+    return Fake();
+}
+
+const FakePeerState* FakeToolkit::PeerOf(const TControl& control) const
+{
+    for (const auto& [peer, state] : peers_) {
+        if (state->Control == &control) {
+            return state;
+        }
+    }
+    return nullptr;
+}
+
+TControlPeer* FakeToolkit::PeerPointerOf(const TControl& control) const
+{
+    for (const auto& [peer, state] : peers_) {
+        if (state->Control == &control) {
+            return peer;
+        }
+    }
+    return nullptr;
+}
+
+std::vector<const FakePeerState*> FakeToolkit::ShownWindows() const
+{
+    std::vector<const FakePeerState*> shown;
+    for (TControlPeer* peer : shownWindows_) {
+        shown.push_back(peers_.at(peer));
+    }
+    return shown;
+}
+
+void FakeToolkit::Post(std::function<void()> message)
+{
+    messages_.push_back(std::move(message));
+}
+
+void FakeToolkit::AnswerClipboard(std::string_view utf8)
+{
+    auto deliver = std::move(clipboardRequest_);
+    clipboardRequest_ = nullptr;
+    if (deliver) {
+        Guarded([&] { deliver(utf8); });
+    }
+}
+
+void FakeToolkit::Reset()
+{
+    PixelsPerInch = 96;
+    TimeFormat = "%H:%M:%S";
+    Screen = {0, 0, 1024, 768};
+    DisplayFails = false;
+    Beeps = 0;
+    Clipboard.clear();
+    DisplayOpens = 0;
+    messages_.clear();
+    clipboardRequest_ = nullptr;
+}
+
+std::string FakeToolkit::ExecutablePath()
+{
+    char buffer[PATH_MAX];
+    const ssize_t length = readlink("/proc/self/exe", buffer, sizeof buffer);
+    return length > 0 ? std::string(buffer, static_cast<std::size_t>(length)) : std::string();
+}
+
+void FakeToolkit::OpenDisplay()
+{
+    ++DisplayOpens;
+    if (DisplayFails) {
+        throw Exception("Cannot open the display: DISPLAY is not set");
+    }
+}
+
+void FakeToolkit::PrepareLoop(std::function<void()> terminationRequested, const IconPicture*)
+{
+    OpenDisplay();   // as a real loop stands on the display
+    terminationRequested_ = std::move(terminationRequested);
+}
+
+void FakeToolkit::WaitForMessage()
+{
+    if (messages_.empty()) {
+        std::fputs("FakeToolkit: the program waits for a message that the test never posted\n", stderr);
+        std::abort();
+    }
+    std::function<void()> message = std::move(messages_.front());
+    messages_.pop_front();
+    Guarded(message);
+}
+
+void FakeToolkit::RequestClipboardText(TControlPeer&, std::function<void(std::string_view)> deliver)
+{
+    clipboardRequest_ = std::move(deliver);
+}
+
+TWindowPeer* FakeToolkit::ActiveWindow()
+{
+    return shownWindows_.empty() ? nullptr : dynamic_cast<TWindowPeer*>(shownWindows_.back());
+}
+
+TSize FakeToolkit::TextExtent(const TPeerFont& font, const std::string& utf8, int wrapWidth)
+{
+    const int lineHeight = font.PixelHeight + 2;
+    TSize size{0, lineHeight};
+    int lineWidth = 0;
+    for (std::size_t i = 0; i < utf8.size();) {
+        const std::size_t length = Utf8LeadLength(utf8[i]);
+        const int width = CharacterWidth(font, std::string_view(utf8).substr(i, length));
+        if (wrapWidth > 0 && lineWidth > 0 && lineWidth + width > wrapWidth) {
+            size.H += lineHeight;
+            lineWidth = 0;
+        }
+        lineWidth += width;
+        size.W = std::max(size.W, lineWidth);
+        i += length;
+    }
+    return size;
+}
+
+int FakeToolkit::TextWidth(const TPeerFont& font, const std::string& utf8)
+{
+    return TextExtent(font, utf8, 0).W;
+}
+
+TPeerPtr<TWindowPeer> FakeToolkit::CreateFormPeer(TForm& form)
+{
+    return Make<TFakeWindow>(form);
+}
+
+TPeerPtr<TPanelPeer> FakeToolkit::CreatePanelPeer(TPanel& panel, TControlPeer&)
+{
+    return Make<TFakePanel>(panel);
+}
+
+TPeerPtr<TLabelPeer> FakeToolkit::CreateLabelPeer(TLabel& label, TControlPeer&)
+{
+    return Make<TFakeLabel>(label);
+}
+
+TPeerPtr<TControlPeer> FakeToolkit::CreateButtonPeer(TButton& button, TControlPeer&)
+{
+    return Make<TFakeControl>(button);
+}
+
+TPeerPtr<TEditPeer> FakeToolkit::CreateEditPeer(TEdit& edit, TControlPeer&)
+{
+    return Make<TFakeEdit>(edit);
+}
+
+TPeerPtr<TMaskEditPeer> FakeToolkit::CreateMaskEditPeer(TMaskEdit& maskEdit, TControlPeer&)
+{
+    return Make<TFakeMaskEdit>(maskEdit);
+}
+
+TPeerPtr<TMemoPeer> FakeToolkit::CreateMemoPeer(TMemo& memo, TControlPeer&)
+{
+    return Make<TFakeMemo>(memo);
+}
+
+TPeerPtr<TControlPeer> FakeToolkit::CreateImagePeer(TImage& image, TControlPeer&)
+{
+    return Make<TFakeControl>(image);
+}
+
+void FakeToolkit::Register(TControlPeer* peer, FakePeerState* state)
+{
+    peers_[peer] = state;
+}
+
+void FakeToolkit::Forget(TControlPeer* peer)
+{
+    peers_.erase(peer);
+    std::erase(shownWindows_, peer);
+}
+
+void FakeToolkit::WindowShown(TControlPeer* peer, bool shown)
+{
+    std::erase(shownWindows_, peer);
+    if (shown) {
+        shownWindows_.push_back(peer);
+    }
+}

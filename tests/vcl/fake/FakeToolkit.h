@@ -1,0 +1,115 @@
+// A back end for unit tests: it records what the controls ask of their peers
+// and of the toolkit, and lets a test send events (through the controls' own
+// entry points, as a real back end does) and script the message loop.
+#pragma once
+
+#include "vcl/Toolkit.h"
+
+#include <deque>
+#include <functional>
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+class TControl;
+
+// What a fake peer was last told; one per peer, whatever its kind.
+struct FakePeerState {
+    TControl* Control = nullptr;
+    TRect Bounds;
+    bool Visible = false;
+    bool Enabled = true;
+    TPeerFont Font;
+    TRgb Color{0, 0, 0};
+    std::string Text;
+    std::vector<TControlPeer*> Children;   // in the order last arranged
+    int Invalidations = 0;
+    // Windows.
+    std::string Caption;
+    std::string IconTitle;
+    std::string WindowClass;
+    const IconPicture* Icon = nullptr;
+    bool Modal = false;
+    TControlPeer* Owner = nullptr;
+    int Activations = 0;
+    // Other kinds.
+    bool WordWrap = false;
+    bool ReadOnly = false;
+    bool ScrollBars = false;
+    std::optional<TPeerBevel> Bevel;
+    TMaskEditView View;
+};
+
+class FakeToolkit final : public TToolkit {
+public:
+    // Settings a test may change.
+    int PixelsPerInch = 96;
+    std::string TimeFormat = "%H:%M:%S";
+    TRect Screen{0, 0, 1024, 768};
+    bool DisplayFails = false;
+
+    // What was asked.
+    int Beeps = 0;
+    std::string Clipboard;
+    int DisplayOpens = 0;
+
+    // The state of the peer that shows control, or null while it has none.
+    const FakePeerState* PeerOf(const TControl& control) const;
+    // The peer itself, for comparing with FakePeerState::Children and Owner.
+    TControlPeer* PeerPointerOf(const TControl& control) const;
+    // Every window peer shown and not hidden since, the newest last.
+    std::vector<const FakePeerState*> ShownWindows() const;
+
+    // The message loop: each WaitForMessage() runs the next queued message under
+    // the dispatch guard; waiting with none queued ends the test process, since
+    // the program would wait for ever.
+    void Post(std::function<void()> message);
+    int PendingMessages() const { return static_cast<int>(messages_.size()); }
+    // The pending clipboard request, answered with text (none: no text to give).
+    bool ClipboardRequested() const { return clipboardRequest_ != nullptr; }
+    void AnswerClipboard(std::string_view utf8);
+    // Forgets every setting and record (the peers stay: their controls own them).
+    void Reset();
+
+    std::string ExecutablePath() override;
+    void OpenDisplay() override;
+    int ScreenPixelsPerInch() override { return PixelsPerInch; }
+    std::string LocaleTimeFormat() override { return TimeFormat; }
+    void PrepareLoop(std::function<void()> terminationRequested, const IconPicture* icon) override;
+    void WaitForMessage() override;
+    void Beep() override { ++Beeps; }
+    void CopyToClipboard(const std::string& utf8) override { Clipboard = utf8; }
+    void RequestClipboardText(TControlPeer& requestor, std::function<void(std::string_view)> deliver) override;
+    TWindowPeer* ActiveWindow() override;
+    TRect WorkArea() override { return Screen; }
+    // Metrics of a made-up font: an ASCII character is half the pixel height
+    // wide, any other one the whole height; a line is the pixel height plus 2
+    // high; wrapping breaks between characters.
+    TSize TextExtent(const TPeerFont& font, const std::string& utf8, int wrapWidth) override;
+    int TextWidth(const TPeerFont& font, const std::string& utf8) override;
+
+    TPeerPtr<TWindowPeer> CreateFormPeer(TForm& form) override;
+    TPeerPtr<TPanelPeer> CreatePanelPeer(TPanel& panel, TControlPeer& parent) override;
+    TPeerPtr<TLabelPeer> CreateLabelPeer(TLabel& label, TControlPeer& parent) override;
+    TPeerPtr<TControlPeer> CreateButtonPeer(TButton& button, TControlPeer& parent) override;
+    TPeerPtr<TEditPeer> CreateEditPeer(TEdit& edit, TControlPeer& parent) override;
+    TPeerPtr<TMaskEditPeer> CreateMaskEditPeer(TMaskEdit& maskEdit, TControlPeer& parent) override;
+    TPeerPtr<TMemoPeer> CreateMemoPeer(TMemo& memo, TControlPeer& parent) override;
+    TPeerPtr<TControlPeer> CreateImagePeer(TImage& image, TControlPeer& parent) override;
+
+    // The peers' side: registration and the order windows were shown in.
+    void Register(TControlPeer* peer, FakePeerState* state);
+    void Forget(TControlPeer* peer);
+    void WindowShown(TControlPeer* peer, bool shown);
+
+private:
+    std::map<TControlPeer*, FakePeerState*> peers_;
+    std::vector<TControlPeer*> shownWindows_;
+    std::deque<std::function<void()>> messages_;
+    std::function<void(std::string_view)> clipboardRequest_;
+    std::function<void()> terminationRequested_;
+};
+
+// The one instance, which Toolkit() returns in the unit tests.
+FakeToolkit& Fake();

@@ -1,0 +1,14 @@
+// TImage and its peer.
+#include "vcl/Image.h"
+
+#include "vcl/Toolkit.h"
+
+TImage::TImage(TComponent* owner) : TControl(owner)
+{
+    SetBounds(0, 0, 105, 105);
+}
+
+TPeerPtr<TControlPeer> TImage::CreatePeer()
+{
+    return Toolkit().CreateImagePeer(*this, ParentPeer());
+}

@@ -1,0 +1,124 @@
+// A form's FLTK window: its fixed client area, its names for the window
+// manager, closing, modality, the dialog keys and the focus cycle.
+#include "vcl/DispatchGuard.h"
+#include "vcl/Form.h"
+#include "vcl/fltk/IconImage.h"
+#include "vcl/fltk/Peers.h"
+#include "vcl/fltk/WidgetPeer.h"
+#include "vcl/fltk/WindowProperties.h"
+
+#include <FL/Fl_RGB_Image.H>
+#include <FL/Fl_Window.H>
+
+namespace {
+
+class TFormWindow : public TWidgetPeer<Fl_Window, TWindowPeer> {
+public:
+    explicit TFormWindow(TForm& form) : TWidgetPeer(form, 0, 0, 1, 1)
+    {
+        end();
+        resizable(nullptr);   // with none, the window manager is told the size is fixed
+        callback(&TFormWindow::CloseRequested);
+    }
+
+    void SetBounds(const TRect& bounds) override
+    {
+        resize(bounds.X, bounds.Y, bounds.W, bounds.H);
+        size_range(bounds.W, bounds.H, bounds.W, bounds.H);
+    }
+
+    // FLTK keeps the pointers, so the texts live here.
+    void SetTitles(const std::string& caption, const std::string& iconTitle) override
+    {
+        caption_ = caption;
+        iconTitle_ = iconTitle;
+        label(caption_.c_str(), iconTitle_.c_str());
+        SetWindowNames(*this, caption_, iconTitle_);
+    }
+    void SetText(const std::string& utf8) override { SetTitles(utf8, iconTitle_); }
+
+    void SetWindowClass(const std::string& windowClass) override
+    {
+        windowClass_ = windowClass;
+        xclass(windowClass_.c_str());
+    }
+
+    void SetIcon(const IconPicture* icon) override
+    {
+        if (icon != nullptr) {
+            const Fl_RGB_Image image = IconImage(*icon);
+            this->icon(&image);   // copied
+        }
+    }
+
+    void SetModal(bool modal) override { modal ? set_modal() : set_non_modal(); }
+    void SetOwner(TWindowPeer& owner) override { SetTransientFor(*this, dynamic_cast<Fl_Window&>(owner)); }
+    void Activate() override { RequestActivation(*this); }
+    bool Shown() const override { return const_cast<TFormWindow*>(this)->shown() != 0; }
+
+    TRect WorkArea() const override
+    {
+        TRect area;
+        const int screen = Fl::screen_num(x(), y(), w(), h());
+        Fl::screen_work_area(area.X, area.Y, area.W, area.H, screen);
+        return area;
+    }
+
+    void show() override
+    {
+        Fl_Window::show();
+        SetWindowNames(*this, caption_, iconTitle_);   // over the names the new X window was given
+    }
+
+    // Redraws run in the toolkit's flush, outside every event: a drawing that
+    // fails goes to the error box, and its damage is cleared all the same, so
+    // that it is not tried again and again.
+    void flush() override
+    {
+        Guarded([this] { Fl_Window::flush(); });
+    }
+
+protected:
+    int HandleEvent(int event) override
+    {
+        if ((event == FL_KEYBOARD || event == FL_SHORTCUT) && Form() != nullptr
+            && Form()->DialogKey(KeyCodeOf(Fl::event_key()), ShiftStateOf(Fl::event_state()))) {
+            return 1;   // the form may be gone: touch nothing of it
+        }
+        const int handled = Fl_Window::handle(event);
+        const bool tab = event == FL_KEYBOARD && Fl::event_key() == FL_Tab;
+        if (handled || !tab || Fl::event_state(FL_CTRL | FL_ALT | FL_META)) {
+            return handled;
+        }
+        // FLTK's focus cycle stops where it would wrap back into the group it is
+        // leaving (the panel that holds every visible control): start it afresh,
+        // first control for Tab, last for Shift+Tab.
+        return take_focus();
+    }
+
+private:
+    TForm* Form() const { return static_cast<TForm*>(Control()); }
+
+    // The close box, Alt+F4 and WM_DELETE_WINDOW, and FLTK's Escape, which a form ignores.
+    static void CloseRequested(Fl_Widget* widget, void*)
+    {
+        const bool key = Fl::event() == FL_KEYBOARD || Fl::event() == FL_SHORTCUT;
+        if (key && Fl::event_key() == FL_Escape) {
+            return;
+        }
+        if (TForm* form = static_cast<TFormWindow*>(widget)->Form()) {
+            form->CloseRequested();
+        }
+    }
+
+    std::string caption_;
+    std::string iconTitle_;
+    std::string windowClass_;
+};
+
+} // namespace
+
+TPeerPtr<TWindowPeer> MakeFormWindow(TForm& form)
+{
+    return MakePeer<TFormWindow>(nullptr, form);
+}

@@ -1,0 +1,212 @@
+// TMaskEdit's FLTK widget: draws the field's view with its selection and caret,
+// and hands clicks, focus and drops to the control.
+#include "vcl/DispatchGuard.h"
+#include "vcl/MaskEdit.h"
+#include "vcl/fltk/Peers.h"
+#include "vcl/fltk/WidgetPeer.h"
+
+#include <FL/Fl_Window.H>
+#include <FL/fl_draw.H>
+
+#include <algorithm>
+#include <cstdlib>
+#include <vector>
+
+namespace {
+
+constexpr int TextMargin = 2;   // between the sunken edge and the first character
+
+class TMaskEditWidget : public TWidgetPeer<Fl_Widget, TMaskEditPeer> {
+public:
+    explicit TMaskEditWidget(TMaskEdit& maskEdit) : TWidgetPeer(maskEdit, 0, 0, 0, 0)
+    {
+        box(FL_DOWN_BOX);
+    }
+
+    void ShowView(const TMaskEditView& view) override
+    {
+        view_ = view;
+        redraw();
+    }
+    void SetFont(const TPeerFont& font) override
+    {
+        textFont_ = FaceOf(font);
+        textSize_ = font.PixelHeight;
+        textColor_ = ColorOf(font.Color);
+        redraw();
+    }
+    void SetText(const std::string&) override {}   // the view is the text
+
+    void draw() override;
+
+protected:
+    int HandleEvent(int event) override;
+
+private:
+    TMaskEdit* Field() const { return static_cast<TMaskEdit*>(Control()); }
+    int Length() const { return static_cast<int>(view_.Boundaries.size()) - 1; }
+
+    // Where position 0 is drawn: scrolled left when the text is wider than the field.
+    int TextLeft() const { return x() + Fl::box_dx(box()) + TextMargin - scroll_; }
+    int TextAreaWidth() const { return w() - Fl::box_dw(box()) - 2 * TextMargin; }
+    // Scrolls so that the position the next keystroke writes is in view, or the
+    // start of the text while all of it is selected.
+    void ScrollIntoView(const std::vector<int>& offsets);
+    // The x offset from TextLeft() of each boundary between positions, 0 to Length().
+    std::vector<int> Offsets() const;
+    int PositionAt(int eventX) const;
+
+    void DrawText(int top) const;
+    void DrawSelectionOrCaret(const std::vector<int>& offsets, int top) const;
+
+    // Tab navigation arrives inside the key's event, a click inside the push;
+    // anything else is the window getting the focus back from outside.
+    static MaskEditModel::FocusCause FocusCause()
+    {
+        if (Fl::event() == FL_KEYBOARD && Fl::event_key() == FL_Tab) {
+            return MaskEditModel::FocusCause::Keyboard;
+        }
+        return Fl::event() == FL_PUSH ? MaskEditModel::FocusCause::Mouse : MaskEditModel::FocusCause::WindowActivated;
+    }
+
+    TMaskEditView view_{{}, {0}, 0, 0, 0, false};
+    Fl_Font textFont_ = FL_HELVETICA;
+    Fl_Fontsize textSize_ = FL_NORMAL_SIZE;
+    Fl_Color textColor_ = FL_FOREGROUND_COLOR;
+    int scroll_ = 0;
+};
+
+void TMaskEditWidget::ScrollIntoView(const std::vector<int>& offsets)
+{
+    const int target = view_.AllSelected ? 0 : view_.Caret;
+    const int targetLeft = offsets[target];
+    const int targetRight = offsets[std::min(target + 1, Length())];
+    if (targetRight - scroll_ > TextAreaWidth()) {
+        scroll_ = targetRight - TextAreaWidth();
+    }
+    if (targetLeft < scroll_) {
+        scroll_ = targetLeft;
+    }
+    scroll_ = std::clamp(scroll_, 0, std::max(0, offsets.back() - TextAreaWidth()));
+}
+
+std::vector<int> TMaskEditWidget::Offsets() const
+{
+    std::vector<int> offsets;
+    fl_font(textFont_, textSize_);
+    for (const std::size_t boundary : view_.Boundaries) {
+        offsets.push_back(static_cast<int>(fl_width(view_.Utf8.c_str(), static_cast<int>(boundary))));
+    }
+    return offsets;
+}
+
+int TMaskEditWidget::PositionAt(int eventX) const
+{
+    const std::vector<int> offsets = Offsets();
+    const int relative = eventX - TextLeft();
+    int nearest = 0;
+    for (int p = 0; p < static_cast<int>(offsets.size()); ++p) {
+        if (std::abs(offsets[p] - relative) < std::abs(offsets[nearest] - relative)) {
+            nearest = p;
+        }
+    }
+    return nearest;
+}
+
+void TMaskEditWidget::draw()
+{
+    draw_box();
+    if (Field() == nullptr || Field()->EditMask().empty()) {   // no mask, nothing to show
+        return;
+    }
+    const int areaY = y() + Fl::box_dy(box());
+    const int areaH = h() - Fl::box_dh(box());
+    fl_push_clip(x() + Fl::box_dx(box()), areaY, w() - Fl::box_dw(box()), areaH);
+    const std::vector<int> offsets = Offsets();   // also sets the font
+    ScrollIntoView(offsets);
+    const int top = areaY + (areaH - fl_height()) / 2;
+    fl_color(active_r() ? textColor_ : fl_inactive(textColor_));
+    DrawText(top);
+    if (Fl::focus() == this) {
+        DrawSelectionOrCaret(offsets, top);
+    }
+    fl_pop_clip();
+}
+
+void TMaskEditWidget::DrawText(int top) const
+{
+    const int baseline = top + fl_height() - fl_descent();
+    fl_draw(view_.Utf8.c_str(), static_cast<int>(view_.Utf8.size()), TextLeft(), baseline);
+}
+
+void TMaskEditWidget::DrawSelectionOrCaret(const std::vector<int>& offsets, int top) const
+{
+    const int start = view_.SelStart;
+    const int length = view_.SelLength;
+    if (length == 0) {
+        const int caretX = TextLeft() + offsets[view_.Caret];
+        fl_color(textColor_);
+        fl_line(caretX, top, caretX, top + fl_height() - 1);
+        return;
+    }
+    const int selectionX = TextLeft() + offsets[start];
+    const int selectionW = offsets[start + length] - offsets[start];
+    fl_color(FL_SELECTION_COLOR);
+    fl_rectf(selectionX, top, selectionW, fl_height());
+    fl_push_clip(selectionX, top, selectionW, fl_height());
+    fl_color(fl_contrast(textColor_, FL_SELECTION_COLOR));
+    DrawText(top);
+    fl_pop_clip();
+}
+
+int TMaskEditWidget::HandleEvent(int event)
+{
+    TMaskEdit* field = Field();
+    switch (event) {
+    case FL_FOCUS:
+        if (field != nullptr) {
+            field->FocusGained(FocusCause());
+        }
+        redraw();
+        return 1;
+    case FL_UNFOCUS:
+        redraw();
+        return 1;
+    case FL_ENTER:
+        window()->cursor(FL_CURSOR_INSERT);
+        return 1;
+    case FL_LEAVE:
+        window()->cursor(FL_CURSOR_DEFAULT);
+        return 1;
+    case FL_PUSH:
+        if (Fl::focus() != this) {
+            Fl::focus(this);
+            HandleEvent(FL_FOCUS);
+        }
+        [[fallthrough]];
+    case FL_DRAG:
+        if (field != nullptr) {
+            field->MouseDown(PositionAt(Fl::event_x()), event == FL_DRAG || Fl::event_state(FL_SHIFT));
+        }
+        return 1;
+    case FL_RELEASE:
+        return 1;
+    case FL_PASTE:
+        // A drop: FLTK delivers it straight to the widget, past the event guard.
+        if (field != nullptr) {
+            Guarded([&] {
+                field->PasteText(std::string_view(Fl::event_text(), static_cast<std::size_t>(Fl::event_length())));
+            });
+        }
+        return 1;
+    default:
+        return Fl_Widget::handle(event);
+    }
+}
+
+} // namespace
+
+TPeerPtr<TMaskEditPeer> MakeMaskEditPeer(TMaskEdit& maskEdit, TControlPeer& parent)
+{
+    return MakePeer<TMaskEditWidget>(&parent, maskEdit);
+}
