@@ -5,10 +5,12 @@
 #include "vcl/DispatchGuard.h"
 #include "vcl/FailureMessage.h"
 #include "vcl/Form.h"
+#include "vcl/FormReader.h"
 #include "vcl/IconDecoder.h"
 #include "vcl/MessageBoxText.h"
 #include "vcl/MessageForm.h"
 #include "vcl/Resources.h"
+#include "vcl/Screen.h"
 #include "vcl/Toolkit.h"
 #include "winapi/CodePage.h"
 
@@ -71,6 +73,14 @@ const IconPicture* TApplication::IconPicture() const
         iconLoaded_ = true;
     }
     return icon_.get();
+}
+
+void TApplication::ReadFormResource(TForm& form)
+{
+    if (const TFormClass* formClass = form.FormClass()) {
+        Toolkit().OpenDisplay();   // the screen's resolution and the user's locale come with it
+        ::ReadFormResource(form, *formClass, Screen->PixelsPerInch());
+    }
 }
 
 void TApplication::AddForm(TForm* form)

@@ -79,6 +79,8 @@ public:
     void Guarded(Work&& work) noexcept;
 
 private:
+    // Builds a form that has a form class from that class's resource, on the screen's scale.
+    static void ReadFormResource(TForm& form);
     void AddForm(TForm* form);
     // The loop's plumbing, with this object's termination and icon.
     void PrepareLoop();
@@ -110,7 +112,7 @@ void TApplication::CreateForm(T*& reference)
         throw;
     }
     try {
-        reference->AfterConstruction();
+        ReadFormResource(*reference);
     } catch (...) {
         delete std::exchange(reference, nullptr);
         throw;

@@ -1,13 +1,11 @@
 // TForm: its fixed client area, its titles for the window manager, closing,
-// modal showing, the dialog keys, the loading phase (DPI scale, AutoSize) and the resource.
+// modal showing, the dialog keys and the loading phase (DPI scale, AutoSize).
 #include "vcl/Form.h"
 
 #include "vcl/Button.h"
 #include "vcl/DisplayText.h"
-#include "vcl/FormReader.h"
 #include "vcl/MulDiv.h"
 #include "vcl/PropertyValues.h"
-#include "vcl/Screen.h"
 #include "vcl/Toolkit.h"
 
 #include <algorithm>
@@ -43,16 +41,6 @@ TForm::TForm(TComponent* owner) : TWinControl(owner)
 TForm::TForm(TComponent* owner, const TFormClass& formClass) : TForm(owner)
 {
     formClass_ = &formClass;
-}
-
-void TForm::AfterConstruction()
-{
-    if (formClass_ == nullptr) {
-        return;
-    }
-    const TFormClass& formClass = *std::exchange(formClass_, nullptr);
-    Toolkit().OpenDisplay();
-    ReadFormResource(*this, formClass, Screen->PixelsPerInch());
 }
 
 TForm::~TForm()

@@ -46,11 +46,12 @@ public:
     // Shows the window: the caption in its title bar, the application's title and
     // icon for the window manager, the focus on the first control in tab order.
     void Show();
-    // Builds a form that was constructed with a form class from that class's
-    // resource: its controls, its properties, the fields of the derived form and
-    // its handlers. Runs once the whole object exists (CreateForm calls it), so
-    // that the derived form's fields, initialisers and all, are there to be bound.
-    void AfterConstruction();
+    // The form class whose resource builds this form (its controls, its
+    // properties, the fields of the derived form and its handlers), or null for
+    // a form built in code. The application reads the resource once the whole
+    // object exists (CreateForm), so that the derived form's fields,
+    // initialisers and all, are there to be bound.
+    const TFormClass* FormClass() const { return formClass_; }
     // Hides the window and runs OnClosed. Never refused.
     void Close();
     // Shows the window modal for the program's other windows and returns once it
@@ -99,8 +100,7 @@ public:
     virtual bool DialogKey(TKeyCode key, TShiftState shift);
 
 protected:
-    // A form that AfterConstruction() builds from the resource of formClass,
-    // scaled to the screen.
+    // A form that the resource of formClass builds, scaled to the screen.
     TForm(TComponent* owner, const TFormClass& formClass);
 
     // The title bar's text, in UTF-8: the caption.
@@ -115,7 +115,7 @@ private:
     void FitToControls();
     TWindowPeer& WindowPeer() const;
 
-    const TFormClass* formClass_ = nullptr;   // until its resource has been read
+    const TFormClass* formClass_ = nullptr;
     std::string applicationTitle_;
     const IconPicture* applicationIcon_ = nullptr;
     int clientWidth_ = 0;

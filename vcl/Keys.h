@@ -2,9 +2,8 @@
 // state of the shift keys. A back end translates its own key events into these.
 #pragma once
 
-#ifdef _WIN32
-#include <windows.h>   // the codes are the system's own there
-#else
+// The system's own names and values: where its headers define them already, theirs stand.
+#ifndef VK_BACK
 constexpr unsigned short VK_BACK = 0x08;
 constexpr unsigned short VK_TAB = 0x09;
 constexpr unsigned short VK_RETURN = 0x0D;
