@@ -1,4 +1,4 @@
-// TControl: its properties, its place on the parent, the life of its widget and
+// TControl: its properties, its place on the parent, the life of its peer and
 // the guarded dispatch of toolkit events.
 #include "vcl/Control.h"
 
@@ -177,7 +177,7 @@ void TControl::Loaded()
 void TControl::HandleNeeded()
 {
     if (parent_ != nullptr) {
-        parent_->HandleNeeded();   // which makes the visible children's widgets too
+        parent_->HandleNeeded();   // which makes the visible children's peers too
     }
     if (peer_) {
         return;

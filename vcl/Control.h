@@ -92,7 +92,7 @@ public:
 protected:
     // Makes this control's peer; the base class pushes the common properties afterwards.
     virtual TPeerPtr<TControlPeer> CreatePeer() = 0;
-    // Pushes every property to the widget. Classes with more to show add theirs.
+    // Pushes every property to the peer. Classes with more to show add theirs.
     virtual void UpdatePeer();
     virtual void UpdatePeerBounds();
     virtual void UpdatePeerVisible();

@@ -1,5 +1,5 @@
 // The one crossing between the program's texts (code page 932) and the
-// toolkit's (UTF-8): everything handed to FLTK and everything it hands back.
+// toolkit's (UTF-8): everything handed to a peer and everything it hands back.
 #pragma once
 
 #include <string>

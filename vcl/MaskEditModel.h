@@ -1,6 +1,6 @@
 // The editing rules of a masked edit field, with no toolkit: the text, the caret
 // and the selection, and what each key, paste and focus change does to them.
-// TMaskEdit's widget only translates events into these calls and draws the result.
+// TMaskEdit turns the toolkit's events into these calls and shows the result.
 //
 // Positions count bytes from 0 here. Every text is code page 932. A position is
 // either a fixed literal (a separator) or an editable one that holds one byte or
@@ -11,7 +11,7 @@
 // notation as a literal; then ";1" or ";0" (whether the saved text keeps the
 // literals) and ";c" (the blank mark, "_" by default). The notation's other mask
 // characters raise an Exception instead of being guessed at. Enter and Escape are
-// the widget's business: nothing here reacts to them.
+// TMaskEdit's business: nothing here reacts to them.
 #pragma once
 
 #include <cstddef>

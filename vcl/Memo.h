@@ -25,7 +25,7 @@ public:
 protected:
     TPeerPtr<TControlPeer> CreatePeer() override;
     void UpdatePeer() override;
-    void UpdatePeerCaption() override;   // a memo shows its lines, not a caption
+    void UpdatePeerCaption() override;   // shows the lines, where other controls show a caption
 
 private:
     TMemoPeer& MemoPeer() const;

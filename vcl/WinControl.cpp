@@ -1,4 +1,4 @@
-// TWinControl: its children, their widgets' order in its own widget, and the
+// TWinControl: its children, their peers' order in its own peer, and the
 // passing on of its font and scale to them.
 #include "vcl/WinControl.h"
 
@@ -97,7 +97,7 @@ void TWinControl::CreateHandle()
 {
     TControl::CreateHandle();
     for (TControl* control : controls_) {
-        // A hidden control gets its widget when it is first shown (never, for the
+        // A hidden control gets its peer when it is first shown (never, for the
         // memos that only hold data), which spares the toolkit their fonts and layout.
         if (control->Visible()) {
             control->CreateHandle();

@@ -19,7 +19,7 @@ public:
     void SetTabOrder(int tabOrder);
 
     // Whether other controls may be placed on this one: a form or a panel, not a
-    // button or an edit field, whose widgets cannot hold any.
+    // button or an edit field, whose peers cannot hold any.
     virtual bool AcceptsControls() const { return false; }
 
     void ChangeScale(int multiplier, int divisor) override;
