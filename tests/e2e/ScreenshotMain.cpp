@@ -1,6 +1,8 @@
 // e2e_screenshot EXECUTABLE DIRECTORY [PIXELS_PER_INCH]: pictures of the main
 // window for the README, empty, with a result and with the message dialog,
 // written as PNG files; at the given screen resolution (Xft.dpi) if one is given.
+// If HEX2ASCII_THROWS_EXE names the test-only variant hex2ascii-throws, whose
+// first click's conversion throws, a picture of its error box as well.
 #include "tests/e2e/MainWindowDriver.h"
 #include "tests/e2e/harness/PngFile.h"
 #include "tests/e2e/harness/ScreenImage.h"
@@ -8,6 +10,7 @@
 #include <X11/Xatom.h>
 
 #include <chrono>
+#include <cstdlib>
 #include <exception>
 #include <iostream>
 #include <optional>
@@ -55,6 +58,13 @@ void SetPixelsPerInch(XClient& x, int pixelsPerInch)
     XSync(x.Dpy(), False);  // on the server before the program connects
 }
 
+// The throwing variant of the program, if the environment names one.
+std::optional<std::string> ThrowingVariant()
+{
+    const char* executable = std::getenv("HEX2ASCII_THROWS_EXE");
+    return executable != nullptr && *executable != '\0' ? std::optional<std::string>(executable) : std::nullopt;
+}
+
 void TakeScreenshots(const std::string& executable, const std::string& directory,
                      std::optional<int> pixelsPerInch)
 {
@@ -81,6 +91,26 @@ void TakeScreenshots(const std::string& executable, const std::string& directory
     Save(x, Union(mainFrame, dialogFrame), directory + "/message-dialog.png");
 }
 
+// On a desktop of its own, as the first click of the variant fails: the error
+// box with its stop sign, the message and OK, over the main window.
+void TakeErrorBoxScreenshot(const std::string& throwingVariant, const std::string& directory,
+                            std::optional<int> pixelsPerInch)
+{
+    Desktop desktop;
+    if (pixelsPerInch) {
+        SetPixelsPerInch(desktop.X(), *pixelsPerInch);
+    }
+    ProgramUnderTest program(desktop, throwingVariant);
+    MainWindowDriver ui(desktop, program, pixelsPerInch.value_or(kDesignPixelsPerInch));
+    XClient& x = desktop.X();
+    Rect mainFrame = OuterRect(x, program.MainWindow());
+
+    ui.Type("4a4B");
+    ui.ClickButton1();
+    Rect boxFrame = OuterRect(x, program.WaitForOtherWindow("the error box"));
+    Save(x, Union(mainFrame, boxFrame), directory + "/error-box.png");
+}
+
 // A whole number of pixels per inch, in the range the program accepts from
 // Xft.dpi; nothing for anything else, so that a typo is not silently ignored.
 std::optional<int> ParsePixelsPerInch(const std::string& text)
@@ -103,11 +133,15 @@ int main(int argc, char** argv)
     }
     if (argc < 3 || argc > 4 || (argc == 4 && !pixelsPerInch)) {
         std::cerr << "usage: " << argv[0] << " EXECUTABLE DIRECTORY [PIXELS_PER_INCH]\n"
-                  << "PIXELS_PER_INCH: a whole number from 1 to 10000, set as Xft.dpi\n";
+                  << "PIXELS_PER_INCH: a whole number from 1 to 10000, set as Xft.dpi\n"
+                  << "HEX2ASCII_THROWS_EXE: if set, the variant hex2ascii-throws, for error-box.png\n";
         return 2;
     }
     try {
         e2e::TakeScreenshots(argv[1], argv[2], pixelsPerInch);
+        if (std::optional<std::string> throwingVariant = e2e::ThrowingVariant()) {
+            e2e::TakeErrorBoxScreenshot(*throwingVariant, argv[2], pixelsPerInch);
+        }
     } catch (const std::exception& error) {
         std::cerr << argv[0] << ": " << error.what() << '\n';
         return 1;
