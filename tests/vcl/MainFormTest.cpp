@@ -14,6 +14,7 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -218,6 +219,11 @@ struct ConversionCase {
     std::string output;   // Edit1's peer, UTF-8
 };
 
+void PrintTo(const ConversionCase& c, std::ostream* out)
+{
+    *out << c.name;
+}
+
 class Conversion : public MainForm, public testing::WithParamInterface<ConversionCase> {};
 
 TEST_P(Conversion, FillsTheOutputFieldOnAClick)
@@ -246,6 +252,11 @@ struct ClickCase {
     void (*click)();
     bool converts;
 };
+
+void PrintTo(const ClickCase& c, std::ostream* out)
+{
+    *out << c.name;
+}
 
 class ClickWays : public MainForm, public testing::WithParamInterface<ClickCase> {};
 
@@ -278,6 +289,11 @@ struct RefusalCase {
     std::vector<Stroke> before;
     std::string refused;
 };
+
+void PrintTo(const RefusalCase& c, std::ostream* out)
+{
+    *out << c.name;
+}
 
 class Refusal : public MainForm, public testing::WithParamInterface<RefusalCase> {};
 
@@ -321,6 +337,11 @@ struct MissingCase {
     std::vector<Stroke> strokes;
     TKeyCode closingKey;
 };
+
+void PrintTo(const MissingCase& c, std::ostream* out)
+{
+    *out << c.name;
+}
 
 class MissingCharacter : public MainForm, public testing::WithParamInterface<MissingCase> {};
 
