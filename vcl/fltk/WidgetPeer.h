@@ -51,6 +51,20 @@ private:
 TKeyCode KeyCodeOf(int flKey);
 TShiftState ShiftStateOf(int flState);
 
+// The halves of the peers' work that do not depend on the widget's class, kept
+// out of the template so that the program carries them once.
+// Places widget at bounds in its parent's client area (FLTK counts in the window's).
+void PlaceWidget(Fl_Widget& widget, const TRect& bounds);
+void ShowLabelFont(Fl_Widget& widget, const TPeerFont& font);
+// Puts the children's widgets into group in the order of the focus cycle.
+void OrderChildren(Fl_Group& group, std::span<TControlPeer* const> children);
+// Takes widget out of its parent and deletes it: at once, or, while FLTK is
+// inside its event handling, once FLTK is out.
+void DeleteWidget(Fl_Widget& widget, bool handling);
+// The key event FLTK is handling goes to control first: KeyDown, then the
+// characters it types. True where the control used it.
+bool SendKeyToControl(TControl& control);
+
 template <class Widget, class Interface>
 class TWidgetPeer : public Widget, public Interface, public TPeerLink {
 public:
@@ -60,23 +74,10 @@ public:
     {
     }
 
-    void SetBounds(const TRect& bounds) override
-    {
-        // FLTK places every widget in its window's coordinates.
-        Fl_Group* group = this->parent();
-        const bool inWindow = group == nullptr || group->as_window() != nullptr;
-        this->resize(bounds.X + (inWindow ? 0 : group->x()), bounds.Y + (inWindow ? 0 : group->y()), bounds.W,
-                     bounds.H);
-    }
+    void SetBounds(const TRect& bounds) override { PlaceWidget(*this, bounds); }
     void SetVisible(bool visible) override { visible ? this->show() : this->hide(); }
     void SetEnabled(bool enabled) override { enabled ? this->activate() : this->deactivate(); }
-    void SetFont(const TPeerFont& font) override
-    {
-        this->labelfont(FaceOf(font));
-        this->labelsize(font.PixelHeight);
-        this->labelcolor(ColorOf(font.Color));
-        this->redraw();
-    }
+    void SetFont(const TPeerFont& font) override { ShowLabelFont(*this, font); }
     void SetColor(TRgb color) override
     {
         this->color(ColorOf(color));
@@ -88,30 +89,19 @@ public:
     void ArrangeChildren(std::span<TControlPeer* const> children) override
     {
         if constexpr (std::is_base_of_v<Fl_Group, Widget>) {
-            for (TControlPeer* child : children) {
-                this->add(dynamic_cast<Fl_Widget*>(child));   // moves it to the end: the focus cycle's order
-            }
-            this->redraw();
+            OrderChildren(*this, children);
         }
     }
     void Destroy() override
     {
         Unlink();
-        if (this->parent() != nullptr) {
-            this->parent()->remove(this);
-        }
-        if (Handling()) {
-            this->hide();
-            Fl::delete_widget(this);
-        } else {
-            delete this;
-        }
+        DeleteWidget(*this, Handling());
     }
 
     int handle(int event) override
     {
         const THandling handling(*this);
-        if (event == FL_KEYBOARD && Fl::focus() == this && Control() != nullptr && HandleKey()) {
+        if (event == FL_KEYBOARD && Fl::focus() == this && Control() != nullptr && SendKeyToControl(*Control())) {
             return 1;
         }
         return HandleEvent(event);
@@ -120,23 +110,6 @@ public:
 protected:
     // The widget's own handling of an event that the control did not take.
     virtual int HandleEvent(int event) { return Widget::handle(event); }
-
-private:
-    // The key goes to the control first: KeyDown, then the characters it types.
-    bool HandleKey()
-    {
-        const TShiftState shift = ShiftStateOf(Fl::event_state());
-        if (Control()->KeyDown(KeyCodeOf(Fl::event_key()), shift)) {
-            return true;   // the control may be gone: touch nothing of it
-        }
-        // Tab, Enter and the like carry control characters, which type nothing.
-        const auto first = static_cast<unsigned char>(Fl::event_text()[0]);
-        const bool typesText = Fl::event_length() > 0 && first >= 0x20 && first != 0x7F;
-        if ((shift & (ssCtrl | ssAlt)) != 0 || !typesText || Control() == nullptr) {
-            return false;
-        }
-        return Control()->KeyPress(std::string(Fl::event_text(), static_cast<std::size_t>(Fl::event_length())));
-    }
 };
 
 // A peer added to its parent's widget, made outside any group that
