@@ -1,6 +1,9 @@
 // TScreen: the screen the program shows on, as far as the layout needs it.
 #pragma once
 
+// Xlib's headers name a type Screen as well: a back end that includes them
+// asks its own display, not this object.
+
 class TScreen {
 public:
     // Pixels per inch: the user's setting where the toolkit has one, else 96.
