@@ -67,7 +67,7 @@ const std::string& TApplication::Title() const
 const IconPicture* TApplication::IconPicture() const
 {
     if (!iconLoaded_) {
-        if (const TResource* resource = FindResource("MAINICON", TResourceType::GroupIcon)) {
+        if (const TResource* resource = FindProgramResource("MAINICON", TResourceType::GroupIcon)) {
             icon_ = std::make_unique<::IconPicture>(DecodeIcon(resource->Data));
         }
         iconLoaded_ = true;

@@ -19,5 +19,6 @@ struct TResource {
 extern const std::span<const TResource> ProgramResources;
 
 // The resource of that type and name (names compare without regard to ASCII
-// case, as the system's resource names do), or null.
-const TResource* FindResource(std::string_view name, TResourceType type);
+// case, as the system's resource names do), or null. Not named FindResource:
+// windows.h makes that a macro in every file of the Windows back end.
+const TResource* FindProgramResource(std::string_view name, TResourceType type);
