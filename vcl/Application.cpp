@@ -126,6 +126,10 @@ void TApplication::PrepareLoop()
 void TApplication::MessageBox(std::string_view text, TMessageBoxIcon icon)
 {
     PrepareLoop();
+    // The error box is the system's where it has one, as every program's there is.
+    if (icon == TMessageBoxIcon::Stop && Toolkit().ShowSystemErrorBox(displayTitle_, MessageBoxText(text))) {
+        return;
+    }
     TMessageForm box(displayTitle_, text, icon);
     box.ShowModal([this] { return terminated_; });
 }

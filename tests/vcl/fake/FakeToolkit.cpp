@@ -177,13 +177,23 @@ void FakeToolkit::AnswerClipboard(std::string_view utf8)
     }
 }
 
+bool FakeToolkit::ShowSystemErrorBox(const std::string& captionUtf8, const std::string& textUtf8)
+{
+    if (HasSystemErrorBox) {
+        SystemErrorBoxes.emplace_back(captionUtf8, textUtf8);
+    }
+    return HasSystemErrorBox;
+}
+
 void FakeToolkit::Reset()
 {
     PixelsPerInch = 96;
     TimeFormat = "%H:%M:%S";
     Screen = {0, 0, 1024, 768};
     DisplayFails = false;
+    HasSystemErrorBox = false;
     Beeps = 0;
+    SystemErrorBoxes.clear();
     Clipboard.clear();
     DisplayOpens = 0;
     messages_.clear();
