@@ -14,7 +14,8 @@ function(hex2ascii_unit_test name)
 endfunction()
 
 # Embeds resources into an executable: RESOURCES is a list of
-# name|type|language|file (type RCData or GroupIcon), regenerated when a file changes.
+# name|type|language|file (type RCData or GroupIcon), regenerated when a file
+# changes, and links the lookup in that table.
 function(hex2ascii_add_resources target)
   cmake_parse_arguments(ARG "" "" "RESOURCES" ${ARGN})
   set(output ${CMAKE_CURRENT_BINARY_DIR}/${target}_resources.cpp)
@@ -31,5 +32,5 @@ function(hex2ascii_add_resources target)
     DEPENDS ${files} ${PROJECT_SOURCE_DIR}/cmake/EmbedResources.cmake
     COMMENT "Embedding the resources of ${target}"
     VERBATIM)
-  target_sources(${target} PRIVATE ${output})
+  target_sources(${target} PRIVATE ${output} ${PROJECT_SOURCE_DIR}/vcl/Resources.cpp)
 endfunction()

@@ -1,5 +1,6 @@
 // The program's resources (its form resources and its icon), embedded into the
-// executable at build time by hex2ascii_add_resources() and looked up by name.
+// executable at build time and looked up by name: in a table that
+// hex2ascii_add_resources() generates, or on Windows as the system's resources.
 #pragma once
 
 #include <span>
@@ -14,8 +15,8 @@ struct TResource {
     std::string_view Data;      // the file's bytes, as embedded
 };
 
-// Every executable that links the class library defines this table through
-// hex2ascii_add_resources(); it is generated, never written by hand.
+// The table of an executable built with hex2ascii_add_resources(); it is
+// generated, never written by hand. The Windows program has none.
 extern const std::span<const TResource> ProgramResources;
 
 // The resource of that type and name (names compare without regard to ASCII
