@@ -50,7 +50,7 @@ public:
     // Every window of the program has the icon of the executable's MAINICON
     // resource through its window class: the icon the picture was decoded from.
     void SetIcon(const IconPicture*) override {}
-    void SetModal(bool modal) override { modal_ = modal; }
+    void SetModal(bool modal) override;
     void SetOwner(TWindowPeer& owner) override
     {
         SetWindowLongPtrW(Handle(), GWLP_HWNDPARENT, reinterpret_cast<LONG_PTR>(ParentWindow(owner)));
@@ -71,9 +71,11 @@ private:
     bool Minimise();
     void RememberFocus();
     void RestoreFocus();
+    void BelongToActiveWindow();
     void DisableOtherWindows();
     void EnableOtherWindows();
 
+    TRect bounds_;
     bool modal_ = false;
     std::vector<HWND> disabled_;
     HWND lastFocus_ = nullptr;
@@ -83,6 +85,7 @@ private:
 // The frame is measured on the window itself, which holds at any resolution.
 void TFormWindow::SetBounds(const TRect& bounds)
 {
+    bounds_ = bounds;
     RECT window{};
     RECT client{};
     GetWindowRect(Handle(), &window);
@@ -92,10 +95,26 @@ void TFormWindow::SetBounds(const TRect& bounds)
     SetWindowPos(Handle(), nullptr, bounds.X, bounds.Y, outer_.cx, outer_.cy, SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
+// A modal form is a dialog, as the system's own are: a dialog frame and no
+// minimise box. (The window manager under Wine also gives a dialog the focus as
+// it shows, where it gives none to a normal window kept off the taskbar.)
+void TFormWindow::SetModal(bool modal)
+{
+    modal_ = modal;
+    const LONG_PTR style = GetWindowLongPtrW(Handle(), GWL_STYLE);
+    const LONG_PTR exStyle = GetWindowLongPtrW(Handle(), GWL_EXSTYLE);
+    SetWindowLongPtrW(Handle(), GWL_STYLE, modal ? style & ~WS_MINIMIZEBOX : style | WS_MINIMIZEBOX);
+    SetWindowLongPtrW(Handle(), GWL_EXSTYLE, modal ? exStyle | WS_EX_DLGMODALFRAME : exStyle & ~WS_EX_DLGMODALFRAME);
+    const UINT unchanged = SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE;
+    SetWindowPos(Handle(), nullptr, 0, 0, 0, 0, unchanged | SWP_FRAMECHANGED);
+    SetBounds(bounds_);   // the same client size in the new frame
+}
+
 void TFormWindow::SetVisible(bool visible)
 {
     if (visible) {
         if (modal_) {
+            BelongToActiveWindow();
             DisableOtherWindows();
         }
         ShowWindow(Handle(), SW_SHOW);
@@ -192,6 +211,17 @@ void TFormWindow::RestoreFocus()
     HWND target = usable ? lastFocus_ : GetNextDlgTabItem(Handle(), nullptr, FALSE);
     if (target != nullptr) {
         ::SetFocus(target);
+    }
+}
+
+// A modal window is owned by the window that was active (TForm::ShowModal says
+// so once it is shown): owned as it shows, the window manager puts it over
+// that window and gives it the focus.
+void TFormWindow::BelongToActiveWindow()
+{
+    HWND active = GetActiveWindow();
+    if (active != nullptr && active != Handle() && Of(active) != nullptr) {
+        SetWindowLongPtrW(Handle(), GWLP_HWNDPARENT, reinterpret_cast<LONG_PTR>(active));
     }
 }
 
