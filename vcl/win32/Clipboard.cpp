@@ -20,10 +20,26 @@ struct TRequest {
 
 TRequest pending;
 
+// Another program (a clipboard manager, Wine's own X11 bridge) opens the
+// clipboard for a moment after every change: a copy right after a copy finds it
+// open. The system tells no one when it is closed again, so a few short tries.
+bool OpenForApplication()
+{
+    constexpr int Tries = 10;
+    constexpr DWORD Pause = 10;   // milliseconds
+    for (int attempt = 1; attempt < Tries; ++attempt) {
+        if (OpenClipboard(ApplicationWindow()) != 0) {
+            return true;
+        }
+        Sleep(Pause);
+    }
+    return OpenClipboard(ApplicationWindow()) != 0;
+}
+
 // Opens the clipboard for as long as the object lives, where another program does not hold it.
 class TOpenClipboard {
 public:
-    TOpenClipboard() : open_(OpenClipboard(ApplicationWindow()) != 0) {}
+    TOpenClipboard() : open_(OpenForApplication()) {}
     ~TOpenClipboard()
     {
         if (open_) {
