@@ -4,13 +4,19 @@ function(hex2ascii_warnings target)
   target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic -Werror)
 endfunction()
 
-# A GoogleTest executable of ours, registered with ctest test by test.
+# A GoogleTest executable of ours, registered with ctest test by test. Where the
+# tests run under an emulator, each requires its fixture (HEX2ASCII_TEST_FIXTURE),
+# and listing them may take as long as Wine takes to start on a busy machine.
 function(hex2ascii_unit_test name)
   cmake_parse_arguments(ARG "" "" "SOURCES;LIBS" ${ARGN})
   add_executable(${name} ${ARG_SOURCES})
   hex2ascii_warnings(${name})
   target_link_libraries(${name} PRIVATE ${ARG_LIBS} GTest::gtest GTest::gtest_main)
-  gtest_discover_tests(${name} NO_PRETTY_VALUES DISCOVERY_MODE PRE_TEST)
+  set(properties "")
+  if(HEX2ASCII_TEST_FIXTURE)
+    set(properties DISCOVERY_TIMEOUT 120 PROPERTIES FIXTURES_REQUIRED ${HEX2ASCII_TEST_FIXTURE})
+  endif()
+  gtest_discover_tests(${name} NO_PRETTY_VALUES DISCOVERY_MODE PRE_TEST ${properties})
 endfunction()
 
 # Embeds resources into an executable: RESOURCES is a list of
