@@ -67,9 +67,24 @@ void ActivateForm(HWND application)
     }
 }
 
+// The forms come back with the application window, the one the user worked
+// in last active again.
+LRESULT Restore(HWND hwnd, WPARAM wParam, LPARAM lParam)
+{
+    const LRESULT result = DefWindowProcW(hwnd, WM_SYSCOMMAND, wParam, lParam);
+    ShowOwnedPopups(hwnd, TRUE);
+    ActivateForm(hwnd);
+    return result;
+}
+
 LRESULT Handle(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
 {
     switch (message) {
+    case WM_SYSCOMMAND:
+        if ((wParam & 0xFFF0) == SC_RESTORE) {
+            return Restore(hwnd, wParam, lParam);
+        }
+        return DefWindowProcW(hwnd, message, wParam, lParam);
     case WM_QUERYENDSESSION: return TRUE;   // nothing is ever left unsaved
     case WM_ENDSESSION:
         if (wParam != 0 && sessionEnded) {
@@ -108,6 +123,13 @@ void UpdateApplicationWindow()
     if (formShown != (IsWindowVisible(application) != 0)) {
         ShowWindow(application, formShown ? SW_SHOWNOACTIVATE : SW_HIDE);
     }
+}
+
+void MinimiseApplication()
+{
+    HWND application = ApplicationWindow();
+    ShowOwnedPopups(application, FALSE);
+    ShowWindow(application, SW_MINIMIZE);
 }
 
 void SetSessionEndHandler(std::function<void()> ended)

@@ -17,6 +17,9 @@ HWND ApplicationWindow();
 void SetApplicationTitle(const std::string& utf8);
 // Shown while a form that it owns is shown (the taskbar entry), hidden otherwise.
 void UpdateApplicationWindow();
+// Minimises the program, as its taskbar entry: the application window, and
+// the forms it owns out of sight until it is restored.
+void MinimiseApplication();
 // What the end of the session calls, from the loop.
 void SetSessionEndHandler(std::function<void()> ended);
 

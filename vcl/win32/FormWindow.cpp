@@ -190,7 +190,7 @@ bool TFormWindow::Minimise()
     if (GetWindow(Handle(), GW_OWNER) != application) {
         return false;
     }
-    ShowWindow(application, SW_MINIMIZE);
+    MinimiseApplication();
     return true;
 }
 
