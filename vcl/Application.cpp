@@ -67,7 +67,7 @@ const std::string& TApplication::Title() const
 const IconPicture* TApplication::IconPicture() const
 {
     if (!iconLoaded_) {
-        if (const TResource* resource = FindResource("MAINICON", TResourceType::GroupIcon)) {
+        if (const TResource* resource = FindProgramResource("MAINICON", TResourceType::GroupIcon)) {
             icon_ = std::make_unique<::IconPicture>(DecodeIcon(resource->Data));
         }
         iconLoaded_ = true;
@@ -126,6 +126,10 @@ void TApplication::PrepareLoop()
 void TApplication::MessageBox(std::string_view text, TMessageBoxIcon icon)
 {
     PrepareLoop();
+    // The error box is the system's where it has one, as every program's there is.
+    if (icon == TMessageBoxIcon::Stop && Toolkit().ShowSystemErrorBox(displayTitle_, MessageBoxText(text))) {
+        return;
+    }
     TMessageForm box(displayTitle_, text, icon);
     box.ShowModal([this] { return terminated_; });
 }

@@ -59,8 +59,9 @@ public:
     bool Terminated() const { return terminated_; }
 
     // A modal message box with the title as caption: the standard message
-    // dialog without an icon, the error box with the stop icon. Returns once it
-    // is closed, or once the application is told to terminate.
+    // dialog without an icon, the error box with the stop icon (the system's
+    // own where the toolkit has one). Returns once it is closed, or once the
+    // application is told to terminate.
     void MessageBox(std::string_view text, TMessageBoxIcon icon);
 
     // The error box: the failure's message under the title, with the stop icon.

@@ -18,13 +18,25 @@ std::size_t UnitLength(std::string_view text, std::size_t position, Units units)
     return units == Units::DoubleByte ? winapi::Cp932CharLength(text, position) : 1;
 }
 
-// The text after the last "/", up to its first "."; neither byte is ever taken
-// from inside a double-byte character.
+// What ends a directory or a drive in a path: "/" everywhere; on Windows also the
+// backslash and the colon after a drive letter.
+bool EndsDirectory(char byte)
+{
+#ifdef _WIN32
+    return byte == '/' || byte == '\\' || byte == ':';
+#else
+    return byte == '/';
+#endif
+}
+
+// The text after the last directory separator, up to its first "."; no byte is
+// ever taken from inside a double-byte character (a trail byte may be 0x5C, the
+// backslash).
 std::string_view TitlePart(std::string_view text, Units units)
 {
     std::size_t nameStart = 0;
     for (std::size_t i = 0; i < text.size(); i += UnitLength(text, i, units)) {
-        nameStart = text[i] == '/' ? i + 1 : nameStart;
+        nameStart = EndsDirectory(text[i]) ? i + 1 : nameStart;
     }
     std::size_t nameEnd = nameStart;
     while (nameEnd < text.size() && text[nameEnd] != '.') {

@@ -61,9 +61,12 @@ constexpr TRgb ColorToRGB(TColor color)
 
 using TFontCharset = std::uint8_t;
 
+// The system's own names and values: where its headers define them already, theirs stand.
+#ifndef SHIFTJIS_CHARSET
 constexpr TFontCharset ANSI_CHARSET = 0;
 constexpr TFontCharset DEFAULT_CHARSET = 1;
 constexpr TFontCharset SHIFTJIS_CHARSET = 128;
+#endif
 
 template <class Value>
 struct TIdentMapEntry {

@@ -128,7 +128,7 @@ void ReadFormResource(TForm& form, const TFormClass& formClass, int screenPixels
 {
     std::string name(formClass.ClassName);
     std::ranges::transform(name, name.begin(), [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
-    const TResource* resource = FindResource(name, TResourceType::RCData);
+    const TResource* resource = FindProgramResource(name, TResourceType::RCData);
     if (resource == nullptr) {
         throw Exception("Resource " + name + " not found");
     }

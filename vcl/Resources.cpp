@@ -5,7 +5,7 @@
 
 #include <algorithm>
 
-const TResource* FindResource(std::string_view name, TResourceType type)
+const TResource* FindProgramResource(std::string_view name, TResourceType type)
 {
     const auto found = std::ranges::find_if(ProgramResources, [&](const TResource& r) {
         return r.Type == type && SameText(r.Name, name);

@@ -1,5 +1,6 @@
 // The program's resources (its form resources and its icon), embedded into the
-// executable at build time by hex2ascii_add_resources() and looked up by name.
+// executable at build time and looked up by name: in a table that
+// hex2ascii_add_resources() generates, or on Windows as the system's resources.
 #pragma once
 
 #include <span>
@@ -14,10 +15,11 @@ struct TResource {
     std::string_view Data;      // the file's bytes, as embedded
 };
 
-// Every executable that links the class library defines this table through
-// hex2ascii_add_resources(); it is generated, never written by hand.
+// The table of an executable built with hex2ascii_add_resources(); it is
+// generated, never written by hand. The Windows program has none.
 extern const std::span<const TResource> ProgramResources;
 
 // The resource of that type and name (names compare without regard to ASCII
-// case, as the system's resource names do), or null.
-const TResource* FindResource(std::string_view name, TResourceType type);
+// case, as the system's resource names do), or null. Not named FindResource:
+// windows.h makes that a macro in every file of the Windows back end.
+const TResource* FindProgramResource(std::string_view name, TResourceType type);

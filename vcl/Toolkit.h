@@ -41,6 +41,10 @@ public:
     virtual void WaitForMessage() = 0;
 
     virtual void Beep() = 0;
+    // The system's own error box (the stop icon, one OK button), modal for the
+    // program's windows; returns once it is closed. False, showing nothing,
+    // where the system has none: the application then shows its own.
+    virtual bool ShowSystemErrorBox(const std::string& captionUtf8, const std::string& textUtf8) = 0;
     virtual void CopyToClipboard(const std::string& utf8) = 0;
     // Asks for the clipboard's text and hands it to deliver from the loop, under the
     // guard; never once requestor is gone or a newer request replaced this one.

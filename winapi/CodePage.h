@@ -1,4 +1,5 @@
-// Conversion between code page 932 and UTF-8, through the C library's iconv.
+// Conversion between code page 932 and UTF-8, through the platform's table for code
+// page 932: the C library's iconv on Linux, the system's own on Windows.
 #pragma once
 
 #include <stdexcept>

@@ -1,6 +1,8 @@
-// The few Windows system functions that the program relies on, written for Linux.
-// Only code page 932 (Shift_JIS as Windows has it) is supported: it is the only
-// ANSI code page this program ever runs in.
+// The few Windows system functions that the program relies on, written by us for
+// every platform. Only code page 932 (Shift_JIS as Windows has it) is supported: it
+// is the only ANSI code page this program ever runs in, whatever the system's is.
+// On Windows these stand beside the system's functions of the same names, so a file
+// never includes this header and the system's <windows.h> both.
 #pragma once
 
 #include <cstdint>

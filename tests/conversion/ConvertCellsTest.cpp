@@ -13,7 +13,7 @@
 
 namespace {
 
-// Written as the user reads them; iconv gives their code page 932 bytes.
+// Written as the user reads them; the code page converter gives their code page 932 bytes.
 const std::string kMark = winapi::Utf8ToCp932("■");
 const std::string kMissingCharacter = winapi::Utf8ToCp932("どこか一文字不足");
 

@@ -9,11 +9,16 @@
 
 #include <gtest/gtest.h>
 
+#ifdef _WIN32
+#include <windows.h>
+#else
 #include <sys/wait.h>
 #include <unistd.h>
+#endif
 
 #include <algorithm>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <optional>
 #include <stdexcept>
@@ -30,8 +35,14 @@ struct TitleCase {
     std::optional<std::string_view> Title;         // code page 932; none where Title() must throw
 };
 
+#ifdef _WIN32
+constexpr std::string_view BuiltFileName = "application_tests.exe";
+#else
+constexpr std::string_view BuiltFileName = "application_tests";
+#endif
+
 const TitleCase TitleCases[] = {
-    {"application_tests", "application_tests", "application_tests"},  // this executable as built
+    {BuiltFileName, "application_tests", "application_tests"},  // this executable as built
     {"SAMPLE.EXE", "Sample", "Sample"},
     {"my.tool.exe", "my", "my"},
     {"abc.exe", "abc", "abc"},
@@ -40,35 +51,88 @@ const TitleCase TitleCases[] = {
     {"😀Tool.bin", "😀tool", std::nullopt},
 };
 
+constexpr const char* OnlyTheTitleTest = "--gtest_filter=ApplicationTitle.MatchesTheRunningExecutable";
+
+// File names in UTF-8 on every platform (a std::string path is in the ANSI code page on Windows).
+fs::path PathFromUtf8(std::string_view utf8)
+{
+    return fs::path(std::u8string(utf8.begin(), utf8.end()));
+}
+
+std::string Utf8FileName(const fs::path& path)
+{
+    const std::u8string name = path.filename().u8string();
+    return std::string(name.begin(), name.end());
+}
+
+#ifdef _WIN32
+fs::path OwnExecutable()
+{
+    std::wstring buffer(32768, L'\0');
+    buffer.resize(GetModuleFileNameW(nullptr, buffer.data(), static_cast<DWORD>(buffer.size())));
+    return buffer;
+}
+
+int RunProgram(const fs::path& program)
+{
+    // The program's own name first, quoted, as a command line starts.
+    std::wstring commandLine = L"\"" + program.native() + L"\" --gtest_brief=1 ";
+    commandLine += std::wstring(OnlyTheTitleTest, OnlyTheTitleTest + std::strlen(OnlyTheTitleTest));
+    STARTUPINFOW startup{};
+    startup.cb = sizeof startup;
+    PROCESS_INFORMATION process{};
+    if (!CreateProcessW(program.c_str(), commandLine.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup,
+                        &process)) {
+        return -1;
+    }
+    WaitForSingleObject(process.hProcess, INFINITE);
+    DWORD exitCode = 0;
+    const bool known = GetExitCodeProcess(process.hProcess, &exitCode) != 0;
+    CloseHandle(process.hThread);
+    CloseHandle(process.hProcess);
+    return known ? static_cast<int>(exitCode) : -1;
+}
+#else
 fs::path OwnExecutable()
 {
     return fs::read_symlink("/proc/self/exe");
 }
 
-// Runs a copy of this executable under another file name with just the test that
-// checks the titles against that name, and gives its exit status.
-int RunCopyNamed(const fs::path& directory, std::string_view fileName)
+int RunProgram(const fs::path& program)
 {
-    const fs::path copy = directory / std::string(fileName);
-    std::error_code linkFailed;
-    fs::create_hard_link(OwnExecutable(), copy, linkFailed);
-    if (linkFailed) {
-        fs::copy_file(OwnExecutable(), copy, fs::copy_options::overwrite_existing);
-    }
     const pid_t child = fork();
     if (child == 0) {
-        execl(copy.c_str(), copy.c_str(), "--gtest_filter=ApplicationTitle.MatchesTheRunningExecutable", "--gtest_brief=1",
-              static_cast<char*>(nullptr));
+        execl(program.c_str(), program.c_str(), OnlyTheTitleTest, "--gtest_brief=1", static_cast<char*>(nullptr));
         _exit(127);
     }
     int status = 0;
     waitpid(child, &status, 0);
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
+#endif
+
+// Runs a copy of this executable under another file name with just the test that
+// checks the titles against that name, and gives its exit status.
+int RunCopyNamed(const fs::path& directory, std::string_view fileName)
+{
+    const fs::path copy = directory / PathFromUtf8(fileName);
+#ifdef _WIN32
+    // Windows keeps a running executable's file from being removed under any of its
+    // links, so the directory could not be removed afterwards: a copy, then.
+    fs::copy_file(OwnExecutable(), copy, fs::copy_options::overwrite_existing);
+#else
+    std::error_code linkFailed;
+    fs::create_hard_link(OwnExecutable(), copy, linkFailed);
+    if (linkFailed) {
+        fs::copy_file(OwnExecutable(), copy, fs::copy_options::overwrite_existing);
+    }
+#endif
+    return RunProgram(copy);
+}
 
 TEST(ApplicationTitle, MatchesTheRunningExecutable)
 {
-    const std::string ownName = OwnExecutable().filename().string();
+    const std::string ownName = Utf8FileName(OwnExecutable());
     const auto found = std::ranges::find(TitleCases, std::string_view(ownName), &TitleCase::FileName);
     ASSERT_NE(found, std::end(TitleCases)) << "no expected titles for the file name " << ownName;
 
@@ -82,7 +146,12 @@ TEST(ApplicationTitle, MatchesTheRunningExecutable)
 
 TEST(ApplicationTitle, FollowsTheExecutablesFileName)
 {
-    const fs::path directory = fs::temp_directory_path() / ("application_tests." + std::to_string(getpid()));
+#ifdef _WIN32
+    const auto processId = GetCurrentProcessId();
+#else
+    const auto processId = getpid();
+#endif
+    const fs::path directory = fs::temp_directory_path() / ("application_tests." + std::to_string(processId));
     fs::create_directories(directory);
     for (const TitleCase& c : TitleCases) {
         EXPECT_EQ(RunCopyNamed(directory, c.FileName), 0) << "run as " << c.FileName;

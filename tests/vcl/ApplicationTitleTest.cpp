@@ -64,4 +64,27 @@ INSTANTIATE_TEST_SUITE_P(
         TitleCase{"LoneLeadByteAtTheEnd", "/tmp/A\x83.EXE", "A\x83"}),
     CaseName<TitleCase>);
 
+#ifdef _WIN32
+// Windows paths as GetModuleFileNameW gives them: backslashes, a drive letter.
+INSTANTIATE_TEST_SUITE_P(
+    WindowsPaths, ApplicationTitleTest,
+    testing::Values(
+        TitleCase{"Backslashes", "C:\\Program Files\\hex2ascii\\HEX2ASCII.EXE", "Hex2ascii"},
+        TitleCase{"WineDrive", "Z:\\tmp\\build\\application_tests.exe", "application_tests"},
+        TitleCase{"SlashesAndBackslashes", "C:/Tools\\v1.2/SAMPLE.EXE", "Sample"},
+        TitleCase{"DriveRelative", "C:SAMPLE.EXE", "Sample"},
+        TitleCase{"BackslashTrailByteInTheName", "C:\\tmp\\ソフト.EXE", "ソフト"},
+        TitleCase{"BackslashTrailBytesInDirectories", "C:\\ソ\\表\\SAMPLE.EXE", "Sample"},
+        TitleCase{"DirectoryOnly", "C:\\tools\\", ""}),
+    CaseName<TitleCase>);
+#else
+// A backslash or a colon is a character of a Linux file name like any other.
+INSTANTIATE_TEST_SUITE_P(
+    LinuxPaths, ApplicationTitleTest,
+    testing::Values(
+        TitleCase{"BackslashInTheName", "/tmp/a\\B.exe", "a\\b"},
+        TitleCase{"ColonInTheName", "/tmp/C:SAMPLE.EXE", "C:sample"}),
+    CaseName<TitleCase>);
+#endif
+
 } // namespace

@@ -21,6 +21,8 @@
 #include <ostream>
 #include <stdexcept>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -285,6 +287,18 @@ INSTANTIATE_TEST_SUITE_P(
         FailureCase{"StandardException", [] { throw std::runtime_error("iconv failed"); }, "iconv failed"},
         FailureCase{"NotAnException", [] { throw 42; }, ""}),
     CaseName<FailureCase>);
+
+TEST_F(ClickGuard, ShowsTheSystemsErrorBoxWhereTheSystemHasOne)
+{
+    Fake().HasSystemErrorBox = true;
+    FailFirstClickWith([] { throw Exception(winapi::Utf8ToCp932("変換に失敗しました")); });
+
+    EXPECT_NO_THROW(button_->Click());
+
+    using Box = std::pair<std::string, std::string>;
+    EXPECT_EQ(Fake().SystemErrorBoxes, (std::vector<Box>{{Application->DisplayTitle(), "変換に失敗しました"}}));
+    EXPECT_EQ(Fake().ShownWindows().size(), 1u) << "the class library's box came as well";
+}
 
 TEST_F(ClickGuard, ShowsNothingForAnAbort)
 {

@@ -59,8 +59,9 @@ TEST(CharLowerBuffA, NullBufferChangesNothing)
     EXPECT_EQ(CharLowerBuffA(nullptr, 4), 0u);
 }
 
-// iconv, written by others, is the witness: a lead byte alone is an unfinished
-// character, any other byte alone is a whole one or none at all.
+// The platform's converter, written by others (iconv, or Windows' own table and
+// lead bytes), is the witness: a lead byte alone is an unfinished character, any
+// other byte alone is a whole one or none at all.
 bool EndsInsideACharacter(BYTE byte)
 {
     try {

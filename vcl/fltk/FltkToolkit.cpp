@@ -43,6 +43,8 @@ public:
     void WaitForMessage() override { ::WaitForMessage(); }
 
     void Beep() override { ::Beep(); }
+    // X has no error box of its own.
+    bool ShowSystemErrorBox(const std::string&, const std::string&) override { return false; }
     void CopyToClipboard(const std::string& utf8) override
     {
         Fl::copy(utf8.c_str(), static_cast<int>(utf8.size()), 1);

@@ -13,7 +13,12 @@
 #include "vcl/SysUtils.h"
 #include "vcl/Utf8.h"
 
+#ifdef _WIN32
+#include "winapi/Utf16.h"
+#include <windows.h>
+#else
 #include <unistd.h>
+#endif
 
 #include <algorithm>
 #include <climits>
@@ -177,24 +182,46 @@ void FakeToolkit::AnswerClipboard(std::string_view utf8)
     }
 }
 
+bool FakeToolkit::ShowSystemErrorBox(const std::string& captionUtf8, const std::string& textUtf8)
+{
+    if (HasSystemErrorBox) {
+        SystemErrorBoxes.emplace_back(captionUtf8, textUtf8);
+    }
+    return HasSystemErrorBox;
+}
+
 void FakeToolkit::Reset()
 {
     PixelsPerInch = 96;
     TimeFormat = "%H:%M:%S";
     Screen = {0, 0, 1024, 768};
     DisplayFails = false;
+    HasSystemErrorBox = false;
     Beeps = 0;
+    SystemErrorBoxes.clear();
     Clipboard.clear();
     DisplayOpens = 0;
     messages_.clear();
     clipboardRequest_ = nullptr;
 }
 
+// As the back ends tell it: the system's own path, in UTF-8.
 std::string FakeToolkit::ExecutablePath()
 {
+#ifdef _WIN32
+    // A path longer than the buffer comes back cut off, with the buffer's length.
+    std::wstring buffer(32768, L'\0');
+    const DWORD length = GetModuleFileNameW(nullptr, buffer.data(), static_cast<DWORD>(buffer.size()));
+    if (length == 0 || length >= buffer.size()) {
+        return std::string();
+    }
+    buffer.resize(length);
+    return winapi::WideToUtf8(buffer);
+#else
     char buffer[PATH_MAX];
     const ssize_t length = readlink("/proc/self/exe", buffer, sizeof buffer);
     return length > 0 ? std::string(buffer, static_cast<std::size_t>(length)) : std::string();
+#endif
 }
 
 void FakeToolkit::OpenDisplay()

@@ -10,6 +10,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 class TControl;
@@ -48,11 +49,15 @@ public:
     std::string TimeFormat = "%H:%M:%S";
     TRect Screen{0, 0, 1024, 768};
     bool DisplayFails = false;
+    // Whether the system has an error box of its own, as Windows has.
+    bool HasSystemErrorBox = false;
 
     // What was asked.
     int Beeps = 0;
     std::string Clipboard;
     int DisplayOpens = 0;
+    // Caption and text of each system error box shown.
+    std::vector<std::pair<std::string, std::string>> SystemErrorBoxes;
 
     // The state of the peer that shows control, or null while it has none.
     const FakePeerState* PeerOf(const TControl& control) const;
@@ -79,6 +84,7 @@ public:
     void PrepareLoop(std::function<void()> terminationRequested, const IconPicture* icon) override;
     void WaitForMessage() override;
     void Beep() override { ++Beeps; }
+    bool ShowSystemErrorBox(const std::string& captionUtf8, const std::string& textUtf8) override;
     void CopyToClipboard(const std::string& utf8) override { Clipboard = utf8; }
     void RequestClipboardText(TControlPeer& requestor, std::function<void(std::string_view)> deliver) override;
     TWindowPeer* ActiveWindow() override;

@@ -1,0 +1,254 @@
+// A form's top-level window: its client size that the user cannot change, its
+// titles, closing, minimising with the application, modality, the dialog keys
+// that the dialog manager turns into IDOK and IDCANCEL, and the focus kept
+// across activation.
+#include "vcl/Form.h"
+#include "vcl/SysUtils.h"
+#include "vcl/win32/ApplicationWindow.h"
+#include "vcl/win32/KeyInput.h"
+#include "vcl/win32/PeerWindow.h"
+#include "vcl/win32/Peers.h"
+#include "vcl/win32/WindowClasses.h"
+
+#include <vector>
+
+namespace {
+
+// No sizing frame and no maximise box: the client area keeps the form's size.
+constexpr DWORD FormStyle = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX | WS_CLIPCHILDREN;
+
+BOOL CALLBACK CollectEnabledWindow(HWND hwnd, LPARAM windows)
+{
+    if (IsWindowVisible(hwnd) && IsWindowEnabled(hwnd)) {
+        reinterpret_cast<std::vector<HWND>*>(windows)->push_back(hwnd);
+    }
+    return TRUE;
+}
+
+class TFormWindow final : public TWin32Peer<TWindowPeer> {
+public:
+    explicit TFormWindow(TForm& form) : TWin32Peer(form)
+    {
+        // Owned by the application window, which stands for the program on the taskbar.
+        HWND hwnd = CreateWindowExW(0, FormClassName, L"", FormStyle, CW_USEDEFAULT, CW_USEDEFAULT, 320, 240,
+                                    ApplicationWindow(), nullptr, GetModuleHandleW(nullptr), nullptr);
+        if (hwnd == nullptr) {
+            throw Exception("A window could not be made");
+        }
+        Attach(hwnd);
+    }
+
+    void SetBounds(const TRect& bounds) override;
+    void SetVisible(bool visible) override;
+    void SetTitles(const std::string& caption, const std::string& iconTitle) override
+    {
+        ShowText(caption);
+        SetApplicationTitle(iconTitle);
+    }
+    // The taskbar groups a program's windows by its executable.
+    void SetWindowClass(const std::string&) override {}
+    // Every window of the program has the icon of the executable's MAINICON
+    // resource through its window class: the icon the picture was decoded from.
+    void SetIcon(const IconPicture*) override {}
+    void SetModal(bool modal) override;
+    void SetOwner(TWindowPeer& owner) override
+    {
+        SetWindowLongPtrW(Handle(), GWLP_HWNDPARENT, reinterpret_cast<LONG_PTR>(ParentWindow(owner)));
+    }
+    void Activate() override { SetForegroundWindow(Handle()); }
+    bool Shown() const override { return IsWindowVisible(Handle()) != 0; }
+    TRect WorkArea() const override;
+
+protected:
+    LRESULT Handle(UINT message, WPARAM wParam, LPARAM lParam) override;
+
+private:
+    using TPeerWindow::Handle;
+
+    TForm* Form() const { return static_cast<TForm*>(Control()); }
+    void DialogCommand(WORD command);
+    void KeepClientSize(MINMAXINFO& limits) const;
+    bool Minimise();
+    void RememberFocus();
+    void RestoreFocus();
+    void BelongToActiveWindow();
+    void DisableOtherWindows();
+    void EnableOtherWindows();
+
+    TRect bounds_;
+    bool modal_ = false;
+    std::vector<HWND> disabled_;
+    HWND lastFocus_ = nullptr;
+    SIZE outer_{0, 0};   // the window's size with its frame, once placed
+};
+
+// The frame is measured on the window itself, which holds at any resolution.
+void TFormWindow::SetBounds(const TRect& bounds)
+{
+    bounds_ = bounds;
+    RECT window{};
+    RECT client{};
+    GetWindowRect(Handle(), &window);
+    GetClientRect(Handle(), &client);
+    outer_.cx = bounds.W + (window.right - window.left) - client.right;
+    outer_.cy = bounds.H + (window.bottom - window.top) - client.bottom;
+    SetWindowPos(Handle(), nullptr, bounds.X, bounds.Y, outer_.cx, outer_.cy, SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+// A modal form is a dialog, as the system's own are: a dialog frame and no
+// minimise box. (The window manager under Wine also gives a dialog the focus as
+// it shows, where it gives none to a normal window kept off the taskbar.)
+void TFormWindow::SetModal(bool modal)
+{
+    modal_ = modal;
+    const LONG_PTR style = GetWindowLongPtrW(Handle(), GWL_STYLE);
+    const LONG_PTR exStyle = GetWindowLongPtrW(Handle(), GWL_EXSTYLE);
+    SetWindowLongPtrW(Handle(), GWL_STYLE, modal ? style & ~WS_MINIMIZEBOX : style | WS_MINIMIZEBOX);
+    SetWindowLongPtrW(Handle(), GWL_EXSTYLE, modal ? exStyle | WS_EX_DLGMODALFRAME : exStyle & ~WS_EX_DLGMODALFRAME);
+    const UINT unchanged = SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE;
+    SetWindowPos(Handle(), nullptr, 0, 0, 0, 0, unchanged | SWP_FRAMECHANGED);
+    SetBounds(bounds_);   // the same client size in the new frame
+}
+
+void TFormWindow::SetVisible(bool visible)
+{
+    if (visible) {
+        if (modal_) {
+            BelongToActiveWindow();
+            DisableOtherWindows();
+        }
+        ShowWindow(Handle(), SW_SHOW);
+    } else {
+        EnableOtherWindows();   // first, so that the window below can become active
+        ShowWindow(Handle(), SW_HIDE);
+    }
+    UpdateApplicationWindow();
+}
+
+TRect TFormWindow::WorkArea() const
+{
+    MONITORINFO monitor{};
+    monitor.cbSize = sizeof monitor;
+    GetMonitorInfoW(MonitorFromWindow(Handle(), MONITOR_DEFAULTTONEAREST), &monitor);
+    const RECT& work = monitor.rcWork;
+    return {work.left, work.top, work.right - work.left, work.bottom - work.top};
+}
+
+LRESULT TFormWindow::Handle(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    switch (message) {
+    case WM_CLOSE:
+        if (Form() != nullptr) {
+            Form()->CloseRequested();   // the form may be gone: touch nothing of it
+        }
+        return 0;
+    case WM_COMMAND:
+        if (lParam == 0 || Of(reinterpret_cast<HWND>(lParam)) == nullptr) {
+            DialogCommand(LOWORD(wParam));
+            return 0;
+        }
+        break;
+    case WM_GETMINMAXINFO: KeepClientSize(*reinterpret_cast<MINMAXINFO*>(lParam)); return 0;
+    case WM_SYSCOMMAND:
+        if ((wParam & 0xFFF0) == SC_MINIMIZE && Minimise()) {
+            return 0;
+        }
+        break;
+    case WM_ACTIVATE:
+        if (LOWORD(wParam) == WA_INACTIVE) {
+            RememberFocus();
+        }
+        break;
+    case WM_SETFOCUS: RestoreFocus(); return 0;
+    default: break;
+    }
+    return TPeerWindow::Handle(message, wParam, lParam);
+}
+
+// Enter and Escape that no control wanted, as the dialog manager hands them on.
+void TFormWindow::DialogCommand(WORD command)
+{
+    const TKeyCode key = command == IDOK ? VK_RETURN : command == IDCANCEL ? VK_ESCAPE : 0;
+    if (key != 0 && Form() != nullptr) {
+        Form()->DialogKey(key, CurrentShiftState());
+    }
+}
+
+void TFormWindow::KeepClientSize(MINMAXINFO& limits) const
+{
+    if (outer_.cx > 0) {
+        limits.ptMinTrackSize = {outer_.cx, outer_.cy};
+        limits.ptMaxTrackSize = {outer_.cx, outer_.cy};
+        limits.ptMaxSize = {outer_.cx, outer_.cy};
+    }
+}
+
+// A form the application window owns goes with it, as one entry on the taskbar.
+bool TFormWindow::Minimise()
+{
+    HWND application = ApplicationWindow();
+    if (GetWindow(Handle(), GW_OWNER) != application) {
+        return false;
+    }
+    MinimiseApplication();
+    return true;
+}
+
+void TFormWindow::RememberFocus()
+{
+    HWND focus = GetFocus();
+    if (focus != nullptr && IsChild(Handle(), focus)) {
+        lastFocus_ = focus;
+    }
+}
+
+// The system gives an activated window the focus itself; it goes on to the
+// control that had it, or the first in tab order.
+void TFormWindow::RestoreFocus()
+{
+    const bool usable = lastFocus_ != nullptr && IsChild(Handle(), lastFocus_) && IsWindowVisible(lastFocus_)
+                        && IsWindowEnabled(lastFocus_);
+    HWND target = usable ? lastFocus_ : GetNextDlgTabItem(Handle(), nullptr, FALSE);
+    if (target != nullptr) {
+        ::SetFocus(target);
+    }
+}
+
+// A modal window is owned by the window that was active (TForm::ShowModal says
+// so once it is shown): owned as it shows, the window manager puts it over
+// that window and gives it the focus.
+void TFormWindow::BelongToActiveWindow()
+{
+    HWND active = GetActiveWindow();
+    if (active != nullptr && active != Handle() && Of(active) != nullptr) {
+        SetWindowLongPtrW(Handle(), GWLP_HWNDPARENT, reinterpret_cast<LONG_PTR>(active));
+    }
+}
+
+// Modal for every other window of the program, as the system's own dialogs are.
+void TFormWindow::DisableOtherWindows()
+{
+    std::vector<HWND> windows;
+    EnumThreadWindows(GetCurrentThreadId(), &CollectEnabledWindow, reinterpret_cast<LPARAM>(&windows));
+    for (HWND window : windows) {
+        if (window != Handle()) {
+            EnableWindow(window, FALSE);
+            disabled_.push_back(window);
+        }
+    }
+}
+
+void TFormWindow::EnableOtherWindows()
+{
+    for (HWND window : disabled_) {
+        EnableWindow(window, TRUE);
+    }
+    disabled_.clear();
+}
+
+} // namespace
+
+TPeerPtr<TWindowPeer> MakeFormWindow(TForm& form)
+{
+    return TPeerPtr<TWindowPeer>(new TFormWindow(form));
+}

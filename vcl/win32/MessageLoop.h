@@ -1,0 +1,18 @@
+// The message loop: one message at a time, through the dialog manager for the
+// forms (Tab between controls, Enter and Escape), under the dispatch guard.
+#pragma once
+
+#include "vcl/win32/SystemHeaders.h"
+
+#include <functional>
+
+// Once: the session's end and a WM_QUIT call terminationRequested from the loop.
+void PrepareMessageLoop(std::function<void()> terminationRequested);
+
+// Handles the next message, or waits until one comes and returns, so that the
+// caller sees at once what a message sent from elsewhere has changed.
+void WaitForMessage();
+
+// The message the loop is dispatching now, or null: how the focus came to a
+// control (Tab or a click) is read from it.
+const MSG* CurrentMessage();

@@ -1,0 +1,51 @@
+// Registering the back end's window classes, with the icon from the
+// executable's resources, and loading the common controls.
+#include "vcl/win32/WindowClasses.h"
+
+#include "vcl/SysUtils.h"
+#include "vcl/win32/ApplicationWindow.h"
+#include "vcl/win32/PeerWindow.h"
+
+#include <commctrl.h>
+
+namespace {
+
+HICON ProgramIcon(int sizeMetric)
+{
+    const int size = GetSystemMetrics(sizeMetric);
+    return static_cast<HICON>(
+        LoadImageW(GetModuleHandleW(nullptr), L"MAINICON", IMAGE_ICON, size, size, LR_DEFAULTCOLOR | LR_SHARED));
+}
+
+// Every window of the program carries the application icon, message boxes included.
+void Register(const wchar_t* name, WNDPROC procedure)
+{
+    WNDCLASSEXW windowClass{};
+    windowClass.cbSize = sizeof windowClass;
+    windowClass.lpfnWndProc = procedure;
+    windowClass.hInstance = GetModuleHandleW(nullptr);
+    windowClass.hIcon = ProgramIcon(SM_CXICON);
+    windowClass.hIconSm = ProgramIcon(SM_CXSMICON);
+    windowClass.hCursor = LoadCursorW(nullptr, IDC_ARROW);
+    windowClass.hbrBackground = reinterpret_cast<HBRUSH>(static_cast<INT_PTR>(COLOR_BTNFACE + 1));
+    windowClass.lpszClassName = name;
+    if (RegisterClassExW(&windowClass) == 0) {
+        throw Exception("The program's windows cannot be made: the system refused their window class");
+    }
+}
+
+} // namespace
+
+void EnsureWindowClasses()
+{
+    static bool registered = false;
+    if (registered) {
+        return;
+    }
+    const INITCOMMONCONTROLSEX controls{sizeof controls, ICC_STANDARD_CLASSES};
+    InitCommonControlsEx(&controls);
+    Register(FormClassName, &TPeerWindow::WindowProc);
+    Register(PanelClassName, &TPeerWindow::WindowProc);
+    Register(ApplicationClassName, &ApplicationWindowProc);
+    registered = true;
+}
