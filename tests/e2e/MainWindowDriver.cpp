@@ -2,7 +2,6 @@
 // copy and paste, key strokes and window properties only.
 #include "tests/e2e/MainWindowDriver.h"
 
-#include "tests/e2e/harness/ClientSync.h"
 #include "tests/e2e/harness/WindowManagerRequests.h"
 
 #include <algorithm>
@@ -100,7 +99,7 @@ std::string MainWindowDriver::ReadOutput()
 
 void MainWindowDriver::SyncWithProgram()
 {
-    SyncWithClient(desktop_.X(), program_.MainWindow(), ToScreen(kQuietCornerX), ToScreen(kQuietCornerY));
+    program_.SyncWithProgram(program_.MainWindow(), ToScreen(kQuietCornerX), ToScreen(kQuietCornerY));
 }
 
 std::vector<std::string> MainWindowDriver::ReadFieldCells()

@@ -20,7 +20,7 @@ void SendXdnd(XClient& x, Window window, const std::string& message, const std::
 
 }  // namespace
 
-void SyncWithClient(XClient& x, Window window, int clientX, int clientY)
+void SyncWithClient(XClient& x, Window window, int clientX, int clientY, const std::function<void()>& afterProbe)
 {
     std::vector<long> aware = LongsProperty(x, window, "XdndAware");
     if (aware.empty()) {
@@ -38,6 +38,9 @@ void SyncWithClient(XClient& x, Window window, int clientX, int clientY)
     SendXdnd(x, window, "XdndPosition",
              {source, 0, (static_cast<long>(rootX) << 16) | rootY, CurrentTime,
               static_cast<long>(x.Intern("XdndActionCopy"))});
+    if (afterProbe) {
+        afterProbe();
+    }
     Atom status = x.Intern("XdndStatus");
     x.WaitForEvent(
         [&](const XEvent& event) {
