@@ -46,6 +46,7 @@ void IgnoreLostConnection(Display*, void*)
 
 StartedProgram::StartedProgram(ProgramSession& session, const ProgramCommand& command)
     : desktop_(session.Screen()),
+      command_(command),
       wmClassName_(command.WmClassName()),
       process_(command.OnDisplay(desktop_.DisplayName()))
 {
@@ -107,13 +108,13 @@ std::vector<MapRecorder::Mapped> MapRecorder::MappedBy(pid_t pid)
     return found;
 }
 
-std::string CopyFromWindow(ProgramSession& session, Window window)
+std::string CopyFromWindow(ProgramSession& session, const ProgramCommand& program, Window window)
 {
     Desktop& desktop = session.Screen();
     Clipboard& clipboard = desktop.ClipboardSelection();
     clipboard.Offer("");
     desktop.Keys().Tap(XK_c, {XK_Control_L});
-    session.SyncWithProgram(window, kBoxMarginX, kBoxMarginY);
+    session.SyncWithProgram(program, window, kBoxMarginX, kBoxMarginY);
     if (!clipboard.Taken()) {
         return "";
     }

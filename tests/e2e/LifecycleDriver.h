@@ -30,8 +30,11 @@ public:
     Window WaitForOnlyWindow(const std::string& what);
     std::optional<ExitStatus> WaitForExit(milliseconds timeout = kDefaultTimeout);
 
+    const ProgramCommand& Command() const { return command_; }
+
 private:
     Desktop& desktop_;
+    ProgramCommand command_;
     std::string wmClassName_;
     ChildProcess process_;
 };
@@ -61,7 +64,7 @@ private:
 
 // Ctrl+C in the focused window; the text it put on CLIPBOARD, empty if it put
 // nothing there by the time the program has caught up with the keys.
-std::string CopyFromWindow(ProgramSession& session, Window window);
+std::string CopyFromWindow(ProgramSession& session, const ProgramCommand& program, Window window);
 
 // Whether the window's client area shows the error box's stop icon, its red disc,
 // by the deadline: a window that has just shown may not have been drawn yet.

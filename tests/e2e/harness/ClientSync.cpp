@@ -20,7 +20,7 @@ void SendXdnd(XClient& x, Window window, const std::string& message, const std::
 
 }  // namespace
 
-void SyncWithClient(XClient& x, Window window, int clientX, int clientY, const std::function<void()>& afterProbe)
+void SyncWithClient(XClient& x, Window window, int clientX, int clientY)
 {
     std::vector<long> aware = LongsProperty(x, window, "XdndAware");
     if (aware.empty()) {
@@ -38,9 +38,6 @@ void SyncWithClient(XClient& x, Window window, int clientX, int clientY, const s
     SendXdnd(x, window, "XdndPosition",
              {source, 0, (static_cast<long>(rootX) << 16) | rootY, CurrentTime,
               static_cast<long>(x.Intern("XdndActionCopy"))});
-    if (afterProbe) {
-        afterProbe();
-    }
     Atom status = x.Intern("XdndStatus");
     x.WaitForEvent(
         [&](const XEvent& event) {

@@ -5,15 +5,11 @@
 
 #include "tests/e2e/harness/XClient.h"
 
-#include <functional>
-
 namespace e2e {
 
 // Probes the window at a point of its client area where a drop changes nothing
 // (no input control lies there); the probe leaves again without dropping.
 // Throws if the window is not XdndAware or gives no answer by the deadline.
-// afterProbe, if set, runs once the probe is sent and before the wait for its answer.
-void SyncWithClient(XClient& x, Window window, int clientX, int clientY,
-                    const std::function<void()>& afterProbe = {});
+void SyncWithClient(XClient& x, Window window, int clientX, int clientY);
 
 }  // namespace e2e

@@ -1,6 +1,7 @@
 // The commands of a Linux and of a Windows program. Wine's loader and server are
-// the ones CMake found (HEX2ASCII_WINE_LOADER, HEX2ASCII_WINESERVER); the loader
-// runs the program in its own process, so the PID is the program's.
+// the ones CMake found (HEX2ASCII_WINE_LOADER, HEX2ASCII_WINESERVER), the helper
+// the one it built (HEX2ASCII_WINE_INPUT_PROBE); the loader runs the program in
+// its own process, so the PID is the program's.
 #include "tests/e2e/harness/ProgramCommand.h"
 
 #include <algorithm>
@@ -14,6 +15,9 @@
 #endif
 #ifndef HEX2ASCII_WINESERVER
 #define HEX2ASCII_WINESERVER ""
+#endif
+#ifndef HEX2ASCII_WINE_INPUT_PROBE
+#define HEX2ASCII_WINE_INPUT_PROBE ""
 #endif
 
 namespace e2e {
@@ -82,10 +86,12 @@ ProgramCommand WindowsProgram(const std::string& executable, const std::string& 
     command.launcher = {Required(HEX2ASCII_WINE_LOADER, "Wine's loader")};
     command.executable = executable;
     command.winePrefix = winePrefix;
-    // Wine's own messages off; no menu entries, file types, Mono or Gecko set up
-    // in the user's desktop or the prefix behind the tests' back.
+    // Wine's own messages off, unless HEX2ASCII_WINEDEBUG asks for some (such as
+    // +clipboard); no menu entries, file types, Mono or Gecko set up in the
+    // user's desktop or the prefix behind the tests' back.
+    const char* debug = std::getenv("HEX2ASCII_WINEDEBUG");
     command.environment = {{"WINEPREFIX", winePrefix},
-                           {"WINEDEBUG", "-all"},
+                           {"WINEDEBUG", debug != nullptr && *debug != '\0' ? debug : "-all"},
                            {"WINEDLLOVERRIDES", "winemenubuilder.exe=d;mscoree,mshtml="}};
     return command;
 }
@@ -106,6 +112,11 @@ ProgramCommand ProgramFromEnvironment()
 std::string WineServerExecutable()
 {
     return Required(HEX2ASCII_WINESERVER, "Wine's server");
+}
+
+std::string WineInputProbeHelper()
+{
+    return Required(HEX2ASCII_WINE_INPUT_PROBE, "The Windows helper input-probe.exe");
 }
 
 }  // namespace e2e

@@ -37,5 +37,8 @@ ProgramCommand WindowsProgram(const std::string& executable, const std::string& 
 ProgramCommand ProgramFromEnvironment();
 // Wine's own server program, for ending a prefix's processes.
 std::string WineServerExecutable();
+// The tests' Windows helper that tells when a program has handled its input
+// (wine/InputProbe.cpp, with its hook wine/ProbeHook.cpp beside it).
+std::string WineInputProbeHelper();
 
 }  // namespace e2e

@@ -26,16 +26,19 @@ public:
     // Returns once the program has handled every key and click sent so far, and
     // what it put on CLIPBOARD meanwhile has reached the X server. The probe goes
     // to the program's window at a point of its client area with no control on it.
-    void SyncWithProgram(Window window, int clientX, int clientY);
+    void SyncWithProgram(const ProgramCommand& program, Window window, int clientX, int clientY);
 
 private:
     struct WineClipboard;
+    class InputProbe;
 
     void EndWineServer();
+    void SyncWithClipboardManager();
 
     Desktop& desktop_;
     ProgramCommand command_;
     std::shared_ptr<WineClipboard> wineClipboard_;
+    std::unique_ptr<InputProbe> inputProbe_;
 };
 
 }  // namespace e2e

@@ -44,6 +44,7 @@ ProgramUnderTest::ProgramUnderTest(std::unique_ptr<ProgramSession> ownSession, P
                                    const ProgramCommand& command)
     : ownSession_(std::move(ownSession)),
       session_(session != nullptr ? *session : *ownSession_),
+      command_(command),
       desktop_(session_.Screen()),
       wmClassName_(command.WmClassName()),
       process_(command.OnDisplay(desktop_.DisplayName()))
@@ -115,7 +116,7 @@ std::optional<ExitStatus> ProgramUnderTest::WaitForExit(milliseconds timeout)
 
 void ProgramUnderTest::SyncWithProgram(Window window, int clientX, int clientY)
 {
-    session_.SyncWithProgram(window, clientX, clientY);
+    session_.SyncWithProgram(command_, window, clientX, clientY);
 }
 
 }  // namespace e2e

@@ -43,6 +43,7 @@ private:
 
     std::unique_ptr<ProgramSession> ownSession_;  // goes after the process
     ProgramSession& session_;
+    ProgramCommand command_;
     Desktop& desktop_;
     std::string wmClassName_;
     ChildProcess process_;
