@@ -410,8 +410,8 @@ TEST_P(TitleTest, NamesTheTaskbarEntryAndTheMessageDialog)
     TemporaryDirectory directory;
     MainWindowDriver& ui =
         StartDriven(Installed().For(directory.CopyAs(Installed().executable, GetParam().fileName)));
-    EXPECT_EQ(TextProperty(X(), Program().MainWindow(), "_NET_WM_ICON_NAME"), title);
-    EXPECT_EQ(WmIconName(X(), Program().MainWindow()), title);
+    EXPECT_EQ(TaskbarTitle(X(), Program()), title);
+    EXPECT_EQ(IcccmTaskbarTitle(X(), Program()), title);
     ui.Type("4:");
     ui.ClickButton1();
     Window dialog = ui.WaitForMessageDialog();
@@ -473,12 +473,8 @@ using ArgumentsTest = LifecycleCaseTest<ArgumentsCase>;
 TEST_P(ArgumentsTest, HaveNoEffect)
 {
     MainWindowDriver& ui = StartDriven(Installed().With(GetParam().arguments));
-    Window mainWindow = Program().MainWindow();
-    Rect frame = OuterRect(X(), mainWindow);
-    Rect client = ClientRect(X(), mainWindow);
-    bool atDesignedPlace = (frame.x == kDesignedLeft && frame.y == kDesignedTop) ||
-                           (client.x == kDesignedLeft && client.y == kDesignedTop);
-    EXPECT_TRUE(atDesignedPlace) << Describe(client) << " in " << Describe(frame);
+    Rect client = ClientRect(X(), Program().MainWindow());
+    EXPECT_EQ(DesignedPlaceFault(X(), Program()), "");
     EXPECT_EQ(client.width, kClientWidth);
     EXPECT_EQ(client.height, kClientHeight);
     ui.Type("41");

@@ -23,6 +23,7 @@ public:
     ProgramUnderTest(Desktop& desktop, const std::string& executable);
 
     pid_t Pid() const { return process_.Pid(); }
+    const ProgramCommand& Command() const { return command_; }
     // The top-level window that showed first and took the focus, at start.
     Window MainWindow() const { return main_; }
     // The shown windows of the program other than the main window.
