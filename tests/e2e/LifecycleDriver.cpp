@@ -2,7 +2,7 @@
 // what a user, a window manager or a shell sees of it.
 #include "tests/e2e/LifecycleDriver.h"
 
-#include "tests/e2e/harness/ClientSync.h"
+#include "tests/e2e/harness/ProgramUnderTest.h"
 #include "tests/e2e/harness/ScreenImage.h"
 #include "tests/e2e/harness/WindowProperties.h"
 
@@ -13,7 +13,6 @@
 #include <algorithm>
 #include <fstream>
 #include <iterator>
-#include <sstream>
 #include <stdexcept>
 
 namespace e2e {
@@ -26,29 +25,6 @@ constexpr int kEdgeBand = 4;
 // A point of a message box's client area that holds no control.
 constexpr int kBoxMarginX = 2;
 constexpr int kBoxMarginY = 2;
-
-ChildOptions OnDesktop(const std::string& executable, const std::string& displayName)
-{
-    ChildOptions options;
-    options.argv = {executable};
-    options.environment = {{"DISPLAY", displayName}};
-    return options;
-}
-
-std::string FileNameOf(const std::string& path)
-{
-    return std::filesystem::path(path).filename().string();
-}
-
-// Single quotes keep every byte but the quote itself, which is closed, escaped and reopened.
-std::string ShellQuoted(const std::string& text)
-{
-    std::string quoted = "'";
-    for (char c : text) {
-        quoted += c == '\'' ? std::string("'\\''") : std::string(1, c);
-    }
-    return quoted + "'";
-}
 
 std::string ReadWholeFile(const std::filesystem::path& path)
 {
@@ -68,10 +44,11 @@ void IgnoreLostConnection(Display*, void*)
 
 }  // namespace
 
-StartedProgram::StartedProgram(Desktop& desktop, const std::string& executable)
-    : desktop_(desktop),
-      wmClassName_(FileNameOf(executable)),
-      process_(OnDesktop(executable, desktop.DisplayName()))
+StartedProgram::StartedProgram(ProgramSession& session, const ProgramCommand& command)
+    : desktop_(session.Screen()),
+      command_(command),
+      wmClassName_(command.WmClassName()),
+      process_(command.OnDisplay(desktop_.DisplayName()))
 {
 }
 
@@ -84,8 +61,7 @@ Window StartedProgram::WaitForOnlyWindow(const std::string& what)
             if (auto ended = process_.Poll()) {
                 throw std::runtime_error("the program ended before " + what + " showed, with " + ended->Describe());
             }
-            std::vector<Window> shown = ProgramWindows(x, Pid(), wmClassName_);
-            std::erase_if(shown, [&](Window window) { return !IsShown(x, window); });
+            std::vector<Window> shown = VisibleProgramWindows(x, Pid(), wmClassName_);
             found = shown.size() == 1 ? shown.front() : None;
             return found != None && HasFocus(x, found);
         },
@@ -132,12 +108,13 @@ std::vector<MapRecorder::Mapped> MapRecorder::MappedBy(pid_t pid)
     return found;
 }
 
-std::string CopyFromWindow(Desktop& desktop, Window window)
+std::string CopyFromWindow(ProgramSession& session, const ProgramCommand& program, Window window)
 {
+    Desktop& desktop = session.Screen();
     Clipboard& clipboard = desktop.ClipboardSelection();
     clipboard.Offer("");
     desktop.Keys().Tap(XK_c, {XK_Control_L});
-    SyncWithClient(desktop.X(), window, kBoxMarginX, kBoxMarginY);
+    session.SyncWithProgram(program, window, kBoxMarginX, kBoxMarginY);
     if (!clipboard.Taken()) {
         return "";
     }
@@ -264,21 +241,6 @@ std::string TemporaryDirectory::CopyAs(const std::string& executable, const std:
     std::filesystem::path copy = path_ / fileName;
     std::filesystem::copy_file(executable, copy);
     return copy.string();
-}
-
-std::string TemporaryDirectory::ScriptRunning(const std::string& executable,
-                                              const std::vector<std::string>& arguments) const
-{
-    std::ostringstream script;
-    script << "#!/bin/sh\nexec " << ShellQuoted(executable);
-    for (const std::string& argument : arguments) {
-        script << ' ' << ShellQuoted(argument);
-    }
-    script << '\n';
-    std::filesystem::path path = path_ / FileNameOf(executable);
-    std::ofstream(path) << script.str();
-    std::filesystem::permissions(path, std::filesystem::perms::owner_all);
-    return path.string();
 }
 
 PlainRun RunWithoutDesktop(const std::vector<std::string>& argv, const std::map<std::string, std::string>& environment)

@@ -6,6 +6,7 @@
 
 #include "tests/e2e/harness/ChildProcess.h"
 #include "tests/e2e/harness/Desktop.h"
+#include "tests/e2e/harness/ProgramSession.h"
 #include "tests/e2e/harness/ScreenImage.h"
 #include "tests/e2e/harness/WindowTree.h"
 
@@ -22,15 +23,18 @@ namespace e2e {
 // main window shows. Stopped by PID when the object goes away.
 class StartedProgram {
 public:
-    StartedProgram(Desktop& desktop, const std::string& executable);
+    StartedProgram(ProgramSession& session, const ProgramCommand& command);
 
     pid_t Pid() const { return process_.Pid(); }
     // Waits until the program shows exactly one window and that window has the focus.
     Window WaitForOnlyWindow(const std::string& what);
     std::optional<ExitStatus> WaitForExit(milliseconds timeout = kDefaultTimeout);
 
+    const ProgramCommand& Command() const { return command_; }
+
 private:
     Desktop& desktop_;
+    ProgramCommand command_;
     std::string wmClassName_;
     ChildProcess process_;
 };
@@ -59,8 +63,8 @@ private:
 };
 
 // Ctrl+C in the focused window; the text it put on CLIPBOARD, empty if it put
-// nothing there by the time the window has answered a probe sent after the keys.
-std::string CopyFromWindow(Desktop& desktop, Window window);
+// nothing there by the time the program has caught up with the keys.
+std::string CopyFromWindow(ProgramSession& session, const ProgramCommand& program, Window window);
 
 // Whether the window's client area shows the error box's stop icon, its red disc,
 // by the deadline: a window that has just shown may not have been drawn yet.
@@ -96,9 +100,6 @@ public:
     const std::filesystem::path& Path() const { return path_; }
     // A copy of an executable under another file name, in this directory.
     std::string CopyAs(const std::string& executable, const std::string& fileName) const;
-    // A script that runs the executable with these arguments in its own process
-    // (exec: the PID stays the script's).
-    std::string ScriptRunning(const std::string& executable, const std::vector<std::string>& arguments) const;
 
 private:
     std::filesystem::path path_;

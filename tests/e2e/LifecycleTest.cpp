@@ -14,6 +14,7 @@
 #include <algorithm>
 #include <csignal>
 #include <cstdlib>
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -33,19 +34,41 @@ constexpr Rgb kButtonFace{240, 240, 240};
 // Nothing listens there: Xvfb picks the lowest free display numbers.
 const std::string kDisplayWithoutServer = ":59999";
 
-// The test-only variants, built beside the installed program.
-const std::string kBadForm = HEX2ASCII_BAD_FORM_EXE;
-const std::string kThrows = HEX2ASCII_THROWS_EXE;
-const std::string kAborts = HEX2ASCII_ABORTS_EXE;
-const std::string kOutOfMemory = HEX2ASCII_OUT_OF_MEMORY_EXE;
-const std::string kStartThrows = HEX2ASCII_START_THROWS_EXE;
-const std::string kStartOutOfMemory = HEX2ASCII_START_OUT_OF_MEMORY_EXE;
-const std::string kPasteThrows = HEX2ASCII_PASTE_THROWS_EXE;
+// The test-only variants: the Linux build's beside the installed program, the
+// Windows build's (hex2ascii-NAME.exe), where it has them, beside its program.
+struct Variant {
+    std::string name;
+    std::string linuxExecutable;
+};
+const Variant kBadForm{"bad-form", HEX2ASCII_BAD_FORM_EXE};
+const Variant kThrows{"throws", HEX2ASCII_THROWS_EXE};
+const Variant kAborts{"aborts", HEX2ASCII_ABORTS_EXE};
+const Variant kOutOfMemory{"out-of-memory", HEX2ASCII_OUT_OF_MEMORY_EXE};
+const Variant kStartThrows{"start-throws", HEX2ASCII_START_THROWS_EXE};
+const Variant kStartOutOfMemory{"start-out-of-memory", HEX2ASCII_START_OUT_OF_MEMORY_EXE};
+const Variant kPasteThrows{"paste-throws", HEX2ASCII_PASTE_THROWS_EXE};
 
-std::string InstalledProgram()
+std::string WindowsVariantPath(const ProgramCommand& installed, const Variant& variant)
 {
-    const char* executable = std::getenv("HEX2ASCII_EXE");
-    return executable != nullptr ? executable : "";
+    return (std::filesystem::path(installed.executable).parent_path() / ("hex2ascii-" + variant.name + ".exe")).string();
+}
+
+// The program's command with a variant's executable; nothing if the build has no such variant.
+std::optional<ProgramCommand> VariantOf(const ProgramCommand& installed, const Variant& variant)
+{
+    if (!installed.UnderWine()) {
+        return installed.For(variant.linuxExecutable);
+    }
+    std::string path = WindowsVariantPath(installed, variant);
+    if (!std::filesystem::exists(path)) {
+        return std::nullopt;
+    }
+    return installed.For(path);
+}
+
+std::string NoVariant(const ProgramCommand& installed, const Variant& variant)
+{
+    return "the Windows build has no test-only variant " + WindowsVariantPath(installed, variant);
 }
 
 void ExpectExitCodeZero(const std::optional<ExitStatus>& status)
@@ -61,8 +84,9 @@ class LifecycleTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        ASSERT_FALSE(InstalledProgram().empty()) << "HEX2ASCII_EXE must name the installed program to test";
+        installed_ = ProgramFromEnvironment();
         desktop_ = std::make_unique<Desktop>();
+        session_ = std::make_unique<ProgramSession>(*desktop_, installed_);
     }
 
     void TearDown() override
@@ -70,29 +94,35 @@ protected:
         drivers_.clear();
         programs_.clear();
         started_.clear();
+        session_.reset();
         desktop_.reset();
     }
 
     Desktop& Screen() { return *desktop_; }
     XClient& X() { return desktop_->X(); }
+    ProgramSession& Session() { return *session_; }
+    // The installed program's command.
+    const ProgramCommand& Installed() const { return installed_; }
+    std::optional<ProgramCommand> Variant(const struct Variant& variant) const { return VariantOf(installed_, variant); }
+    std::string Missing(const struct Variant& variant) const { return NoVariant(installed_, variant); }
 
     // Starts the program and waits for its main window.
-    ProgramUnderTest& Start(const std::string& executable)
+    ProgramUnderTest& Start(const ProgramCommand& command)
     {
-        programs_.push_back(std::make_unique<ProgramUnderTest>(*desktop_, executable));
+        programs_.push_back(std::make_unique<ProgramUnderTest>(*session_, command));
         return *programs_.back();
     }
     // Starts the program and a driver for its main window.
-    MainWindowDriver& StartDriven(const std::string& executable)
+    MainWindowDriver& StartDriven(const ProgramCommand& command)
     {
-        ProgramUnderTest& program = Start(executable);
+        ProgramUnderTest& program = Start(command);
         drivers_.push_back(std::make_unique<MainWindowDriver>(*desktop_, program));
         return *drivers_.back();
     }
     // Starts the program without waiting for any window.
-    StartedProgram& StartBare(const std::string& executable)
+    StartedProgram& StartBare(const ProgramCommand& command)
     {
-        started_.push_back(std::make_unique<StartedProgram>(*desktop_, executable));
+        started_.push_back(std::make_unique<StartedProgram>(*session_, command));
         return *started_.back();
     }
     ProgramUnderTest& Program(std::size_t index = 0) { return *programs_.at(index); }
@@ -106,9 +136,10 @@ protected:
 
     // Starts the throwing variant, whose first click opens the error box, and the
     // next click (on a one-character cell) the message dialog; checks each box while it shows.
-    void WithEachMessageBox(const std::function<void(Window box, const std::string& what)>& check)
+    void WithEachMessageBox(const ProgramCommand& throws,
+                            const std::function<void(Window box, const std::string& what)>& check)
     {
-        MainWindowDriver& ui = StartDriven(kThrows);
+        MainWindowDriver& ui = StartDriven(throws);
         ui.Type("4:");
         ui.ClickButton1();
         Window box = Program().WaitForOtherWindow("the error box");
@@ -131,7 +162,9 @@ protected:
     }
 
 private:
+    ProgramCommand installed_;
     std::unique_ptr<Desktop> desktop_;
+    std::unique_ptr<ProgramSession> session_;
     std::vector<std::unique_ptr<ProgramUnderTest>> programs_;
     std::vector<std::unique_ptr<StartedProgram>> started_;
     std::vector<std::unique_ptr<MainWindowDriver>> drivers_;
@@ -151,7 +184,10 @@ using SignalTest = LifecycleCaseTest<SignalCase>;
 
 TEST_P(SignalTest, EndsTheLoopWithExitCodeZero)
 {
-    ProgramUnderTest& program = Start(InstalledProgram());
+    if (Installed().UnderWine()) {
+        GTEST_SKIP() << "A Windows program is asked to close by other programs, not by POSIX signals: CloseRequestTest";
+    }
+    ProgramUnderTest& program = Start(Installed());
     ASSERT_EQ(kill(program.Pid(), GetParam().signal), 0);
     ExpectExitCodeZero(program.WaitForExit());
 }
@@ -163,11 +199,51 @@ INSTANTIATE_TEST_SUITE_P(Signals, SignalTest,
 
 TEST_F(LifecycleTest, LostXServerEndsTheProgramWithExitCodeZero)
 {
-    ProgramUnderTest& program = Start(InstalledProgram());
+    if (Installed().UnderWine()) {
+        GTEST_SKIP() << "A Windows program has no X server to lose; the end of its session is tested instead";
+    }
+    ProgramUnderTest& program = Start(Installed());
     SurviveLostServer(X());
     ASSERT_EQ(kill(ServerPid(X()), SIGKILL), 0);
     ExpectExitCodeZero(program.WaitForExit());
 }
+
+// The Windows counterparts of the signals and the lost server: another program
+// asks this one to close (taskkill without /F posts WM_CLOSE to each of its
+// top-level windows), or the session ends (wineboot --end-session sends
+// WM_QUERYENDSESSION and WM_ENDSESSION to every top-level window).
+struct CloseRequestCase {
+    std::string name;
+    std::vector<std::string> command;  // a Wine program and its arguments
+    friend void PrintTo(const CloseRequestCase& c, std::ostream* out) { *out << c.name; }
+};
+
+using CloseRequestTest = LifecycleCaseTest<CloseRequestCase>;
+
+TEST_P(CloseRequestTest, EndsTheProgramWithExitCodeZero)
+{
+    if (!Installed().UnderWine()) {
+        GTEST_SKIP() << "Only a Windows program is asked to close by other programs this way";
+    }
+    ProgramUnderTest& program = Start(Installed());
+    ChildOptions options = Installed().OnDisplay(Screen().DisplayName());
+    options.argv = Installed().launcher;
+    for (const std::string& part : GetParam().command) {
+        options.argv.push_back(part == "PROGRAM" ? std::filesystem::path(Installed().executable).filename().string()
+                                                 : part);
+    }
+    ChildProcess request(options);
+    std::optional<ExitStatus> requested = request.WaitForExit(kDefaultTimeout);
+    ASSERT_TRUE(requested.has_value()) << "the request is still running";
+    ExpectExitCodeZero(program.WaitForExit());
+    EXPECT_TRUE(requested->exited && requested->code == 0) << "the request ended with " << requested->Describe();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Requests, CloseRequestTest,
+    ::testing::Values(CloseRequestCase{"TaskKill", {"taskkill", "/IM", "PROGRAM"}},
+                      CloseRequestCase{"EndOfTheSession", {"wineboot", "--end-session"}}),
+    CaseName<CloseRequestCase>);
 
 struct NoDisplayCase {
     std::string name;
@@ -181,8 +257,11 @@ class NoDisplayTest : public ::testing::TestWithParam<NoDisplayCase> {
 
 TEST_P(NoDisplayTest, SaysSoOnStandardErrorAndExitsWithZero)
 {
-    ASSERT_FALSE(InstalledProgram().empty()) << "HEX2ASCII_EXE must name the installed program to test";
-    PlainRun run = RunWithoutDesktop({InstalledProgram()}, {{"DISPLAY", GetParam().display}});
+    ProgramCommand installed = ProgramFromEnvironment();
+    if (installed.UnderWine()) {
+        GTEST_SKIP() << "A Windows program always has a desktop to show its windows on";
+    }
+    PlainRun run = RunWithoutDesktop({installed.executable}, {{"DISPLAY", GetParam().display}});
     EXPECT_TRUE(run.status.exited) << run.status.Describe();
     EXPECT_EQ(run.status.code, 0) << run.status.Describe();
     EXPECT_EQ(run.standardError, kInstalledTitle + ": " + GetParam().message + "\n");
@@ -197,7 +276,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 struct StartupFailureCase {
     std::string name;
-    std::string executable;
+    Variant variant;
     std::string title;
     std::vector<std::string> textParts;  // each in the box's text; none: the text is empty
     friend void PrintTo(const StartupFailureCase& c, std::ostream* out) { *out << c.name; }
@@ -208,12 +287,16 @@ using StartupFailureTest = LifecycleCaseTest<StartupFailureCase>;
 TEST_P(StartupFailureTest, ShowsTheErrorBoxInsteadOfTheMainWindowThenExitsWithZero)
 {
     const StartupFailureCase& c = GetParam();
+    std::optional<ProgramCommand> variant = Variant(c.variant);
+    if (!variant) {
+        GTEST_SKIP() << Missing(c.variant);
+    }
     MapRecorder maps(X());
-    StartedProgram& program = StartBare(c.executable);
+    StartedProgram& program = StartBare(*variant);
     Window box = program.WaitForOnlyWindow("the error box");
     EXPECT_EQ(TextProperty(X(), box, "_NET_WM_NAME"), c.title);
     EXPECT_TRUE(ShowsStopIcon(X(), box));
-    std::string text = CopyFromWindow(Screen(), box);
+    std::string text = CopyFromWindow(Session(), program.Command(), box);
     if (c.textParts.empty()) {
         EXPECT_EQ(text, "");
     }
@@ -239,7 +322,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 struct ClickFailureCase {
     std::string name;
-    std::string executable;
+    Variant variant;
     std::string title;
     std::optional<std::string> message;  // none: nothing is shown
     friend void PrintTo(const ClickFailureCase& c, std::ostream* out) { *out << c.name; }
@@ -251,7 +334,11 @@ using ClickFailureTest = LifecycleCaseTest<ClickFailureCase>;
 TEST_P(ClickFailureTest, IsShownOrDroppedAndTheNextClickConverts)
 {
     const ClickFailureCase& c = GetParam();
-    MainWindowDriver& ui = StartDriven(c.executable);
+    std::optional<ProgramCommand> variant = Variant(c.variant);
+    if (!variant) {
+        GTEST_SKIP() << Missing(c.variant);
+    }
+    MainWindowDriver& ui = StartDriven(*variant);
     ui.Type("41");
     ui.ClickButton1();
     if (c.message) {
@@ -259,7 +346,7 @@ TEST_P(ClickFailureTest, IsShownOrDroppedAndTheNextClickConverts)
         EXPECT_EQ(TextProperty(X(), box, "_NET_WM_NAME"), c.title);
         EXPECT_EQ(TransientFor(X(), box), Program().MainWindow());
         EXPECT_TRUE(ShowsStopIcon(X(), box));
-        EXPECT_EQ(CopyFromWindow(Screen(), box), *c.message);
+        EXPECT_EQ(CopyFromWindow(Session(), *variant, box), *c.message);
         PressOk(Program(), box);
     } else {
         EXPECT_FALSE(ui.OtherWindowShown());
@@ -283,14 +370,18 @@ INSTANTIATE_TEST_SUITE_P(
 // other; the program goes on, and closing the box leaves the caret where it was.
 TEST_F(LifecycleTest, FailingPasteIsShownAndTheNextPasteWorks)
 {
-    MainWindowDriver& ui = StartDriven(kPasteThrows);
+    std::optional<ProgramCommand> pasteThrows = Variant(kPasteThrows);
+    if (!pasteThrows) {
+        GTEST_SKIP() << Missing(kPasteThrows);
+    }
+    MainWindowDriver& ui = StartDriven(*pasteThrows);
     Clipboard& clipboard = Screen().ClipboardSelection();
     ui.Type("4a4");
     clipboard.Offer("41");
     ui.Tap(XK_v, {XK_Control_L});
     Window box = Program().WaitForOtherWindow("the error box");
     EXPECT_TRUE(ShowsStopIcon(X(), box));
-    EXPECT_EQ(CopyFromWindow(Screen(), box), "injected failure in a paste");
+    EXPECT_EQ(CopyFromWindow(Session(), *pasteThrows, box), "injected failure in a paste");
     PressOk(Program(), box);
     ui.Type("B");
     clipboard.Offer("41");
@@ -317,9 +408,10 @@ TEST_P(TitleTest, NamesTheTaskbarEntryAndTheMessageDialog)
 {
     const std::string& title = GetParam().title;
     TemporaryDirectory directory;
-    MainWindowDriver& ui = StartDriven(directory.CopyAs(InstalledProgram(), GetParam().fileName));
-    EXPECT_EQ(TextProperty(X(), Program().MainWindow(), "_NET_WM_ICON_NAME"), title);
-    EXPECT_EQ(WmIconName(X(), Program().MainWindow()), title);
+    MainWindowDriver& ui =
+        StartDriven(Installed().For(directory.CopyAs(Installed().executable, GetParam().fileName)));
+    EXPECT_EQ(TaskbarTitle(X(), Program()), title);
+    EXPECT_EQ(IcccmTaskbarTitle(X(), Program()), title);
     ui.Type("4:");
     ui.ClickButton1();
     Window dialog = ui.WaitForMessageDialog();
@@ -332,7 +424,11 @@ TEST_P(TitleTest, NamesTheErrorBox)
 {
     const std::string& title = GetParam().title;
     TemporaryDirectory directory;
-    MainWindowDriver& ui = StartDriven(directory.CopyAs(kThrows, GetParam().fileName));
+    std::optional<ProgramCommand> throws = Variant(kThrows);
+    if (!throws) {
+        GTEST_SKIP() << Missing(kThrows);
+    }
+    MainWindowDriver& ui = StartDriven(throws->For(directory.CopyAs(throws->executable, GetParam().fileName)));
     ui.ClickButton1();
     Window box = Program().WaitForOtherWindow("the error box");
     EXPECT_EQ(TextProperty(X(), box, "_NET_WM_NAME"), title);
@@ -350,8 +446,8 @@ INSTANTIATE_TEST_SUITE_P(FileNames, TitleTest,
 
 TEST_F(LifecycleTest, TwoCopiesRunEachWithItsOwnWindow)
 {
-    ProgramUnderTest& first = Start(InstalledProgram());
-    MainWindowDriver& second = StartDriven(InstalledProgram());
+    ProgramUnderTest& first = Start(Installed());
+    MainWindowDriver& second = StartDriven(Installed());
     ASSERT_NE(first.MainWindow(), Program(1).MainWindow());
     EXPECT_TRUE(IsShown(X(), first.MainWindow())) << "the first copy's window went when the second showed";
 
@@ -376,14 +472,9 @@ using ArgumentsTest = LifecycleCaseTest<ArgumentsCase>;
 
 TEST_P(ArgumentsTest, HaveNoEffect)
 {
-    TemporaryDirectory directory;
-    MainWindowDriver& ui = StartDriven(directory.ScriptRunning(InstalledProgram(), GetParam().arguments));
-    Window mainWindow = Program().MainWindow();
-    Rect frame = OuterRect(X(), mainWindow);
-    Rect client = ClientRect(X(), mainWindow);
-    bool atDesignedPlace = (frame.x == kDesignedLeft && frame.y == kDesignedTop) ||
-                           (client.x == kDesignedLeft && client.y == kDesignedTop);
-    EXPECT_TRUE(atDesignedPlace) << Describe(client) << " in " << Describe(frame);
+    MainWindowDriver& ui = StartDriven(Installed().With(GetParam().arguments));
+    Rect client = ClientRect(X(), Program().MainWindow());
+    EXPECT_EQ(DesignedPlaceFault(X(), Program()), "");
     EXPECT_EQ(client.width, kClientWidth);
     EXPECT_EQ(client.height, kClientHeight);
     ui.Type("41");
@@ -401,14 +492,22 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(LifecycleTest, EveryWindowCarriesTheApplicationIcon)
 {
-    WithEachMessageBox([&](Window box, const std::string& what) { ExpectApplicationIcon(box, what); });
+    std::optional<ProgramCommand> throws = Variant(kThrows);
+    if (!throws) {
+        GTEST_SKIP() << Missing(kThrows);
+    }
+    WithEachMessageBox(*throws, [&](Window box, const std::string& what) { ExpectApplicationIcon(box, what); });
     ExpectApplicationIcon(Program().MainWindow(), "the main window");
 }
 
 // The button face colour of every form, which the main window has too, not the toolkit's grey.
 TEST_F(LifecycleTest, MessageBoxesHaveTheFormColour)
 {
-    WithEachMessageBox([&](Window box, const std::string& what) {
+    std::optional<ProgramCommand> throws = Variant(kThrows);
+    if (!throws) {
+        GTEST_SKIP() << Missing(kThrows);
+    }
+    WithEachMessageBox(*throws, [&](Window box, const std::string& what) {
         EXPECT_EQ(EdgeColours(X(), box, kButtonFace), std::vector<Rgb>{kButtonFace}) << what;
     });
 }

@@ -2,8 +2,8 @@
 // copy and paste, key strokes and window properties only.
 #include "tests/e2e/MainWindowDriver.h"
 
-#include "tests/e2e/harness/ClientSync.h"
 #include "tests/e2e/harness/WindowManagerRequests.h"
+#include "tests/e2e/harness/WindowProperties.h"
 
 #include <algorithm>
 
@@ -16,6 +16,10 @@ constexpr int kButton1CentreX = 60 + 177 / 2;
 constexpr int kButton1CentreY = 60 + 25 / 2;
 constexpr int kMaskEdit1CentreX = 4 + 289 / 2;
 constexpr int kMaskEdit1CentreY = 28 + 25 / 2;
+// Wine's frame of a fixed-size window with a caption at 96 pixels per inch, as
+// Windows measures it: a fixed frame of 3 pixels, and a caption of 19 at the top.
+constexpr int kWindowsFrameLeft = 3;
+constexpr int kWindowsFrameTop = 3 + 19;
 // A point of the panel with no control on it, below Edit1 (12,92 277x28).
 constexpr int kQuietCornerX = 4;
 constexpr int kQuietCornerY = 128;
@@ -36,6 +40,39 @@ std::vector<std::string> SplitCells(const std::string& text)
 }
 
 }  // namespace
+
+Window TaskbarEntry(XClient& x, const ProgramUnderTest& program)
+{
+    if (!program.Command().UnderWine()) {
+        return program.MainWindow();
+    }
+    return TransientFor(x, program.MainWindow()).value_or(None);
+}
+
+std::optional<std::string> TaskbarTitle(XClient& x, const ProgramUnderTest& program)
+{
+    return program.Command().UnderWine() ? TextProperty(x, TaskbarEntry(x, program), "_NET_WM_NAME")
+                                         : TextProperty(x, program.MainWindow(), "_NET_WM_ICON_NAME");
+}
+
+std::optional<std::string> IcccmTaskbarTitle(XClient& x, const ProgramUnderTest& program)
+{
+    return program.Command().UnderWine() ? WmName(x, TaskbarEntry(x, program)) : WmIconName(x, program.MainWindow());
+}
+
+std::string DesignedPlaceFault(XClient& x, const ProgramUnderTest& program)
+{
+    Rect frame = OuterRect(x, program.MainWindow());
+    Rect client = ClientRect(x, program.MainWindow());
+    bool placed = false;
+    if (program.Command().UnderWine()) {
+        placed = client.x == kDesignedLeft + kWindowsFrameLeft && client.y == kDesignedTop + kWindowsFrameTop;
+    } else {
+        placed = (frame.x == kDesignedLeft && frame.y == kDesignedTop) ||
+                 (client.x == kDesignedLeft && client.y == kDesignedTop);
+    }
+    return placed ? "" : "the client area is " + Describe(client) + " in " + Describe(frame);
+}
 
 std::vector<std::string> FieldCells(std::vector<std::string> leading)
 {
@@ -100,7 +137,7 @@ std::string MainWindowDriver::ReadOutput()
 
 void MainWindowDriver::SyncWithProgram()
 {
-    SyncWithClient(desktop_.X(), program_.MainWindow(), ToScreen(kQuietCornerX), ToScreen(kQuietCornerY));
+    program_.SyncWithProgram(program_.MainWindow(), ToScreen(kQuietCornerX), ToScreen(kQuietCornerY));
 }
 
 std::vector<std::string> MainWindowDriver::ReadFieldCells()

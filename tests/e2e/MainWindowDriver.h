@@ -9,6 +9,7 @@
 #include <X11/keysym.h>
 
 #include <initializer_list>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -71,5 +72,22 @@ private:
 
 // Thirteen cells: the given ones first, the rest empty.
 std::vector<std::string> FieldCells(std::vector<std::string> leading);
+
+// The window that stands for the program on the taskbar, and the title it shows
+// there, as EWMH and as ICCCM readers see it. On X11 that is the main window with
+// its icon name; a Windows program's taskbar entry is its application window,
+// which owns the forms and has the application title as its caption: Wine shows
+// it as a window of one pixel that the main window is transient for.
+Window TaskbarEntry(XClient& x, const ProgramUnderTest& program);
+std::optional<std::string> TaskbarTitle(XClient& x, const ProgramUnderTest& program);
+std::optional<std::string> IcccmTaskbarTitle(XClient& x, const ProgramUnderTest& program);
+
+// Where the main window's client area is, if its designed place does not put it
+// there; empty if it does. The designed place is the window's, frame
+// included: on X11 the window manager's frame may take it (as the VCL places a
+// form) or the client area may (as a window manager honouring static gravity
+// does). Under Wine the client area is where Windows puts it, inside a frame of
+// Windows' own measures, whatever frame the window manager draws around it.
+std::string DesignedPlaceFault(XClient& x, const ProgramUnderTest& program);
 
 }  // namespace e2e

@@ -374,9 +374,6 @@ INSTANTIATE_TEST_SUITE_P(
                         }}),
     CaseName<SizeRequestCase>);
 
-// The designed place may be taken by the frame (as the VCL places a form) or by
-// the client area (as a window manager honouring static gravity does); either
-// way the client area sits inside the frame by the frame's own extents.
 TEST_F(MainWindowTest, ShowsAtItsDesignedPlace)
 {
     Rect frame = OuterRect(X(), Main());
@@ -385,9 +382,7 @@ TEST_F(MainWindowTest, ShowsAtItsDesignedPlace)
     ASSERT_EQ(extents.size(), 4u) << "openbox sets _NET_FRAME_EXTENTS on a managed window";
     EXPECT_EQ(client.x, frame.x + extents[0]) << Describe(client) << " in " << Describe(frame);
     EXPECT_EQ(client.y, frame.y + extents[2]) << Describe(client) << " in " << Describe(frame);
-    bool frameAtDesignedPlace = frame.x == kDesignedLeft && frame.y == kDesignedTop;
-    bool clientAtDesignedPlace = client.x == kDesignedLeft && client.y == kDesignedTop;
-    EXPECT_TRUE(frameAtDesignedPlace || clientAtDesignedPlace) << Describe(client) << " in " << Describe(frame);
+    EXPECT_EQ(DesignedPlaceFault(X(), Program()), "");
     EXPECT_EQ(client.width, kClientWidth);
     EXPECT_EQ(client.height, kClientHeight);
 }
@@ -395,10 +390,18 @@ TEST_F(MainWindowTest, ShowsAtItsDesignedPlace)
 TEST_F(MainWindowTest, TitleBarShowsTheCaptionAndTheTaskbarTheApplicationTitle)
 {
     EXPECT_EQ(TextProperty(X(), Main(), "_NET_WM_NAME"), kCaption);
-    EXPECT_EQ(TextProperty(X(), Main(), "_NET_WM_ICON_NAME"), kApplicationTitle);
+    EXPECT_EQ(TaskbarTitle(X(), Program()), kApplicationTitle);
     std::optional<WmClass> wmClass = WmClassOf(X(), Main());
     ASSERT_TRUE(wmClass.has_value());
-    EXPECT_EQ(wmClass->name, kApplicationTitle);
+    if (Program().Command().UnderWine()) {
+        // Wine names the class after the executable's file; the program has no say in it.
+        EXPECT_EQ(wmClass->name, kApplicationTitle + ".exe");
+        // One entry for the program: the application window's, not the main window's.
+        EXPECT_TRUE(HasState(X(), Main(), "_NET_WM_STATE_SKIP_TASKBAR"));
+        EXPECT_FALSE(HasState(X(), TaskbarEntry(X(), Program()), "_NET_WM_STATE_SKIP_TASKBAR"));
+    } else {
+        EXPECT_EQ(wmClass->name, kApplicationTitle);
+    }
 }
 
 // Window managers, taskbars and tools that know only the ICCCM's names read the
@@ -406,7 +409,7 @@ TEST_F(MainWindowTest, TitleBarShowsTheCaptionAndTheTaskbarTheApplicationTitle)
 TEST_F(MainWindowTest, NamesDecodeAsTheCaptionAndTheApplicationTitle)
 {
     EXPECT_EQ(WmName(X(), Main()), kCaption);
-    EXPECT_EQ(WmIconName(X(), Main()), kApplicationTitle);
+    EXPECT_EQ(IcccmTaskbarTitle(X(), Program()), kApplicationTitle);
     Ui().Type("4");
     Ui().ClickButton1();
     Window dialog = Ui().WaitForMessageDialog();

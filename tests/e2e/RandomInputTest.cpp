@@ -254,7 +254,7 @@ struct BoxSize {
 // of an ID under Xvfb's default limit of 256 clients.
 class BoxCensus {
 public:
-    BoxCensus(XClient& x, Window mainWindow) : created_(std::make_shared<std::vector<BoxSize>>())
+    BoxCensus(XClient& x, Window mainWindow) : created_(std::make_shared<std::vector<Created>>())
     {
         XWindowAttributes attributes{};
         XGetWindowAttributes(x.Dpy(), x.Root(), &attributes);
@@ -263,7 +263,17 @@ public:
             const XCreateWindowEvent& window = event.xcreatewindow;
             if (event.type == CreateNotify && window.parent == root && !window.override_redirect &&
                 SameClient(window.window, mainWindow)) {
-                created->push_back({window.width, window.height});
+                created->push_back({window.window, {window.width, window.height}});
+            }
+            // Wine makes a window at the size its program asked for first, and gives
+            // it the laid-out one before it maps it, while it is still the root's child.
+            const XConfigureEvent& configured = event.xconfigure;
+            if (event.type == ConfigureNotify && configured.event == root) {
+                for (Created& box : *created) {
+                    if (box.window == configured.window) {
+                        box.size = {configured.width, configured.height};
+                    }
+                }
             }
         });
     }
@@ -271,11 +281,22 @@ public:
     static bool SameClient(Window a, Window b) { return (a >> kClientIdBits) == (b >> kClientIdBits); }
 
     // The boxes created since the last call.
-    std::vector<BoxSize> TakeNew() { return std::exchange(*created_, {}); }
+    std::vector<BoxSize> TakeNew()
+    {
+        std::vector<BoxSize> sizes;
+        for (const Created& box : std::exchange(*created_, {})) {
+            sizes.push_back(box.size);
+        }
+        return sizes;
+    }
 
 private:
+    struct Created {
+        Window window;
+        BoxSize size;
+    };
     static constexpr int kClientIdBits = 21;
-    std::shared_ptr<std::vector<BoxSize>> created_;
+    std::shared_ptr<std::vector<Created>> created_;
 };
 
 class RandomInputTest : public MainWindowFixture {
@@ -315,7 +336,11 @@ protected:
         Ui().SyncWithProgram();
         SyncWithWindowManager(X());
         while (!Program().ShownOtherWindows().empty()) {
-            CloseBox(when);
+            if (std::optional<Window> menu = ShownMenu()) {
+                CloseMenu(*menu, when);
+            } else {
+                CloseBox(when);
+            }
             if (HasFatalFailure()) {
                 return;
             }
@@ -323,6 +348,28 @@ protected:
         for (const BoxSize& size : census_->TakeNew()) {
             ASSERT_EQ(size, dialogSize_) << "a box of another size than the message dialog (the error box?) " << when;
         }
+    }
+
+    // Windows' edit controls have a context menu that a right click opens: a
+    // window of the program's own that the window manager never sees, and no box.
+    std::optional<Window> ShownMenu()
+    {
+        for (Window other : Program().ShownOtherWindows()) {
+            XWindowAttributes attributes{};
+            if (XGetWindowAttributes(X().Dpy(), other, &attributes) != 0 && attributes.override_redirect) {
+                return other;
+            }
+        }
+        X().TakeLastError();
+        return std::nullopt;
+    }
+
+    // As a user closes a menu: Escape.
+    void CloseMenu(Window menu, const std::string& when)
+    {
+        Ui().Tap(XK_Escape);
+        X().WaitUntil([&] { return !IsShown(X(), menu); }, "the context menu to close " + when);
+        Ui().SyncWithProgram();
     }
 
     // The box on top (the one with the focus) must be the message dialog, never the error box.

@@ -49,7 +49,7 @@ std::vector<char*> PointersTo(std::vector<std::string>& strings)
 }
 
 // Runs in the forked child: only async-signal-safe calls until exec.
-[[noreturn]] void ExecChild(char** argv, char** envp, int nullFd, int inheritedFd)
+[[noreturn]] void ExecChild(char** argv, char** envp, int nullFd, const ChildOptions& options)
 {
     // Should the test process itself be killed (a ctest timeout), its children go with it.
     prctl(PR_SET_PDEATHSIG, SIGKILL);
@@ -57,8 +57,14 @@ std::vector<char*> PointersTo(std::vector<std::string>& strings)
         dup2(nullFd, STDOUT_FILENO);
         dup2(nullFd, STDERR_FILENO);
     }
-    if (inheritedFd >= 0) {
-        fcntl(inheritedFd, F_SETFD, 0);
+    if (options.inheritedFd >= 0) {
+        fcntl(options.inheritedFd, F_SETFD, 0);
+    }
+    if (options.standardInput >= 0) {
+        dup2(options.standardInput, STDIN_FILENO);
+    }
+    if (options.standardOutput >= 0) {
+        dup2(options.standardOutput, STDOUT_FILENO);
     }
     execve(argv[0], argv, envp);
     _exit(127);
@@ -114,7 +120,7 @@ ChildProcess::ChildProcess(const ChildOptions& options)
 
     pid_ = fork();
     if (pid_ == 0) {
-        ExecChild(argv.data(), envp.data(), nullFd, options.inheritedFd);
+        ExecChild(argv.data(), envp.data(), nullFd, options);
     }
     int forkErrno = errno;
     if (nullFd >= 0) {

@@ -24,6 +24,8 @@ struct ChildOptions {
     std::map<std::string, std::string> environment;  // added to, or replacing, the harness's own
     bool silent = false;                              // stdout and stderr to /dev/null
     int inheritedFd = -1;                             // one descriptor the child keeps open
+    int standardInput = -1;                           // descriptors that become the child's
+    int standardOutput = -1;                          // standard input and output, if set
 };
 
 class ChildProcess {

@@ -39,6 +39,9 @@ void Clipboard::Offer(const std::string& utf8)
         throw std::runtime_error("the harness could not take CLIPBOARD");
     }
     taken_ = false;
+    if (settle_) {
+        settle_();
+    }
 }
 
 bool Clipboard::WriteTarget(Window requestor, Atom property, Atom target)
@@ -112,6 +115,9 @@ std::string Clipboard::Read(milliseconds timeout)
 {
     Atom property = x_.Intern("E2E_CLIPBOARD_TEXT");
     XConvertSelection(x_.Dpy(), clipboard_, x_.Intern("UTF8_STRING"), property, x_.OwnWindow(), CurrentTime);
+    if (afterRequest_) {
+        afterRequest_();
+    }
     XEvent notify = x_.WaitForEvent(
         [&](const XEvent& event) {
             return event.type == SelectionNotify && event.xselection.requestor == x_.OwnWindow() &&

@@ -7,6 +7,7 @@
 #include "tests/e2e/harness/XClient.h"
 
 #include <cstddef>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -19,6 +20,12 @@ public:
     // Owns CLIPBOARD with this text from now on, until another client takes it.
     // A long text is served in pieces (INCR).
     void Offer(const std::string& utf8);
+    // Every offer ends with this wait, when set: for another client that takes
+    // in each new owner's text, such as Wine's clipboard manager.
+    void SetSettle(std::function<void()> settle) { settle_ = std::move(settle); }
+    // Every request for the owner's text is followed by this, when set: for an
+    // owner that answers only once it reads another event, as Wine's does.
+    void SetAfterRequest(std::function<void()> afterRequest) { afterRequest_ = std::move(afterRequest); }
     // Whether another client has taken CLIPBOARD since the last Offer.
     bool Taken() const { return taken_; }
     // How many requests for the offered text (not for TARGETS) were served.
@@ -47,6 +54,8 @@ private:
     bool taken_ = true;
     int textRequestsServed_ = 0;
     std::vector<IncrementalTransfer> transfers_;
+    std::function<void()> settle_;
+    std::function<void()> afterRequest_;
 };
 
 }  // namespace e2e

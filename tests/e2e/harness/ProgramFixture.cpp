@@ -1,22 +1,21 @@
-// Reads the executable to test from HEX2ASCII_EXE (ctest sets it to the
-// installed program) and starts it on a desktop of its own.
+// Starts the program that ctest names (HEX2ASCII_EXE, under Wine in
+// HEX2ASCII_WINE_PREFIX if that is set) on a desktop of its own.
 #include "tests/e2e/harness/ProgramFixture.h"
-
-#include <cstdlib>
 
 namespace e2e {
 
 void ProgramFixture::SetUp()
 {
-    const char* executable = std::getenv("HEX2ASCII_EXE");
-    ASSERT_NE(executable, nullptr) << "HEX2ASCII_EXE must name the installed program to test";
+    ProgramCommand command = ProgramFromEnvironment();
     desktop_ = std::make_unique<Desktop>();
-    program_ = std::make_unique<ProgramUnderTest>(*desktop_, executable);
+    session_ = std::make_unique<ProgramSession>(*desktop_, command);
+    program_ = std::make_unique<ProgramUnderTest>(*session_, command);
 }
 
 void ProgramFixture::TearDown()
 {
     program_.reset();
+    session_.reset();
     desktop_.reset();
 }
 

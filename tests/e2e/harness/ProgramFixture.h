@@ -1,12 +1,14 @@
 // The GoogleTest fixture of the end-to-end tests: a fresh desktop and a fresh
-// copy of the program for every test, so tests are independent and can run in
-// parallel; all of it is stopped in TearDown, also after a failure.
+// copy of the program for every test, so tests are independent and (but for a
+// Windows program's, which share a Wine prefix) can run in parallel; all of it
+// is stopped in TearDown, also after a failure.
 #pragma once
 
 // GoogleTest first: the X headers' macros None and Bool would break its names.
 #include <gtest/gtest.h>
 
 #include "tests/e2e/harness/Desktop.h"
+#include "tests/e2e/harness/ProgramSession.h"
 #include "tests/e2e/harness/ProgramUnderTest.h"
 
 #include <memory>
@@ -19,10 +21,12 @@ protected:
     void TearDown() override;
 
     Desktop& Screen() { return *desktop_; }
+    ProgramSession& Session() { return *session_; }
     ProgramUnderTest& Program() { return *program_; }
 
 private:
     std::unique_ptr<Desktop> desktop_;
+    std::unique_ptr<ProgramSession> session_;
     std::unique_ptr<ProgramUnderTest> program_;
 };
 

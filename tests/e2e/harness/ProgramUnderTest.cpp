@@ -1,5 +1,6 @@
 // Starting the program under test and telling its windows apart: the main window
-// is transient for no other window; any other shown window (a dialog) is extra.
+// is transient for no other window that shows; any other shown window (a dialog)
+// is extra.
 #include "tests/e2e/harness/ProgramUnderTest.h"
 
 #include "tests/e2e/harness/WindowProperties.h"
@@ -10,25 +11,43 @@
 namespace e2e {
 namespace {
 
-std::string BaseName(const std::string& path)
+bool Visible(XClient& x, Window window)
 {
-    return path.substr(path.find_last_of('/') + 1);
-}
-
-ChildOptions ProgramOptions(const std::string& executable, const std::string& displayName)
-{
-    ChildOptions options;
-    options.argv = {executable};
-    options.environment = {{"DISPLAY", displayName}};
-    return options;
+    if (!IsShown(x, window)) {
+        return false;
+    }
+    Rect rect = ClientRect(x, window);
+    return rect.width > 1 || rect.height > 1;
 }
 
 }  // namespace
 
+std::vector<Window> VisibleProgramWindows(XClient& x, pid_t pid, const std::string& wmClassName)
+{
+    std::vector<Window> windows = ProgramWindows(x, pid, wmClassName);
+    std::erase_if(windows, [&](Window window) { return !Visible(x, window); });
+    return windows;
+}
+
 ProgramUnderTest::ProgramUnderTest(Desktop& desktop, const std::string& executable)
-    : desktop_(desktop),
-      wmClassName_(BaseName(executable)),
-      process_(ProgramOptions(executable, desktop.DisplayName()))
+    : ProgramUnderTest(std::make_unique<ProgramSession>(desktop, NativeProgram(executable)), nullptr,
+                       NativeProgram(executable))
+{
+}
+
+ProgramUnderTest::ProgramUnderTest(ProgramSession& session, const ProgramCommand& command)
+    : ProgramUnderTest(nullptr, &session, command)
+{
+}
+
+ProgramUnderTest::ProgramUnderTest(std::unique_ptr<ProgramSession> ownSession, ProgramSession* session,
+                                   const ProgramCommand& command)
+    : ownSession_(std::move(ownSession)),
+      session_(session != nullptr ? *session : *ownSession_),
+      command_(command),
+      desktop_(session_.Screen()),
+      wmClassName_(command.WmClassName()),
+      process_(command.OnDisplay(desktop_.DisplayName()))
 {
     XClient& x = desktop_.X();
     x.WaitUntil(
@@ -37,15 +56,17 @@ ProgramUnderTest::ProgramUnderTest(Desktop& desktop, const std::string& executab
             std::optional<Window> shown = ShownMainWindow();
             return shown && HasFocus(x, *shown);
         },
-        "the main window of " + executable + " to show and take the focus");
+        "the main window of " + command.executable + " to show and take the focus");
     main_ = *ShownMainWindow();
 }
 
 std::optional<Window> ProgramUnderTest::ShownMainWindow()
 {
     XClient& x = desktop_.X();
-    for (Window window : ProgramWindows(x, Pid(), wmClassName_)) {
-        if (!TransientFor(x, window) && IsShown(x, window)) {
+    std::vector<Window> visible = VisibleProgramWindows(x, Pid(), wmClassName_);
+    for (Window window : visible) {
+        std::optional<Window> owner = TransientFor(x, window);
+        if (!owner || std::find(visible.begin(), visible.end(), *owner) == visible.end()) {
             return window;
         }
     }
@@ -61,9 +82,8 @@ void ProgramUnderTest::ThrowIfEnded(const std::string& during)
 
 std::vector<Window> ProgramUnderTest::ShownOtherWindows()
 {
-    XClient& x = desktop_.X();
-    std::vector<Window> others = ProgramWindows(x, Pid(), wmClassName_);
-    std::erase_if(others, [&](Window window) { return window == main_ || !IsShown(x, window); });
+    std::vector<Window> others = VisibleProgramWindows(desktop_.X(), Pid(), wmClassName_);
+    std::erase(others, main_);
     return others;
 }
 
@@ -92,6 +112,11 @@ void ProgramUnderTest::WaitUntilClosed(Window window, const std::string& what)
 std::optional<ExitStatus> ProgramUnderTest::WaitForExit(milliseconds timeout)
 {
     return process_.WaitForExit(timeout);
+}
+
+void ProgramUnderTest::SyncWithProgram(Window window, int clientX, int clientY)
+{
+    session_.SyncWithProgram(command_, window, clientX, clientY);
 }
 
 }  // namespace e2e

@@ -2,6 +2,8 @@
 // window that has gone away reads as having no such property.
 #include "tests/e2e/harness/WindowProperties.h"
 
+#include <algorithm>
+
 #include <X11/Xatom.h>
 #include <X11/Xutil.h>
 
@@ -120,6 +122,12 @@ std::optional<Window> TransientFor(XClient& x, Window window)
         return std::nullopt;
     }
     return owner;
+}
+
+bool HasState(XClient& x, Window window, const std::string& state)
+{
+    std::vector<long> states = LongsProperty(x, window, "_NET_WM_STATE");
+    return std::find(states.begin(), states.end(), static_cast<long>(x.Intern(state))) != states.end();
 }
 
 }  // namespace e2e

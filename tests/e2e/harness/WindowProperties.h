@@ -27,5 +27,7 @@ std::vector<long> LongsProperty(XClient& x, Window window, const std::string& pr
 std::optional<long> PidOf(XClient& x, Window window);
 std::optional<WmClass> WmClassOf(XClient& x, Window window);
 std::optional<Window> TransientFor(XClient& x, Window window);
+// Whether the window's _NET_WM_STATE holds the state, such as _NET_WM_STATE_SKIP_TASKBAR.
+bool HasState(XClient& x, Window window, const std::string& state);
 
 }  // namespace e2e

@@ -1,0 +1,274 @@
+// Waiting for a program under Wine, where the X client that answers is not the
+// one that handles input. Wine's thread of a window reads X events in batches,
+// turns keys and clicks into queued messages and answers a drag-and-drop probe
+// at once, before it has handled them, and goes on reading while events keep
+// coming; and it counts a look at an empty queue in the middle of a burst of
+// input as idle. So the probe is a key of its own, F24, sent after the input:
+// its release is taken from the program's queue only after everything before
+// it has been handled, and a hook that the helper wine/InputProbe.cpp puts into
+// the program (wine/ProbeHook.cpp) sees that, hides the key from the program
+// and tells the helper.
+// The CLIPBOARD of a Windows program is served by Wine's clipboard manager, a
+// thread of explorer.exe with an X connection of its own, which takes in every
+// text the harness offers and takes the selection over once a program has
+// copied: both after the fact. It reads X events in order with its messages, so
+// a selection request sent straight to its window, answered after what went
+// before, makes the probe that it has caught up. Meanwhile it holds the
+// clipboard open, and a program's copy or paste then fails; so the harness waits
+// for it after each offer, and after the program, which may have copied. Wine
+// writes out what it sends while handling the last event it has read only once
+// it reads the next, so every request to it is followed by a message it ignores.
+#include "tests/e2e/harness/ProgramSession.h"
+
+#include "tests/e2e/harness/ClientSync.h"
+
+#include <X11/keysym.h>
+
+#include <fcntl.h>
+#include <poll.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <optional>
+#include <stdexcept>
+#include <utility>
+
+namespace e2e {
+namespace {
+
+// wineserver -k ends the processes at once; -w returns when the server is gone.
+constexpr milliseconds kServerEndTimeout{20000};
+// The helper's own wait is 10 s; its start under Wine takes a while on a loaded machine.
+constexpr milliseconds kInputProbeTimeout{30000};
+
+void RunWineServer(const ProgramCommand& command, const std::string& option)
+{
+    ChildOptions options;
+    options.argv = {WineServerExecutable(), option};
+    options.environment = {{"WINEPREFIX", command.winePrefix}};
+    options.silent = true;
+    ChildProcess server(options);
+    if (!server.WaitForExit(kServerEndTimeout)) {
+        throw TimeoutError("wineserver " + option + " in " + command.winePrefix, kServerEndTimeout);
+    }
+}
+
+// A client message of a type no one knows, which Wine reads and drops.
+void Nudge(XClient& x, Window window)
+{
+    x.SendClientMessage(window, window, "HEX2ASCII_E2E_NUDGE", {0, 0, 0, 0, 0}, NoEventMask);
+}
+
+class Pipe {
+public:
+    Pipe()
+    {
+        if (pipe2(fds_, O_CLOEXEC) != 0) {
+            throw std::runtime_error("cannot create a pipe for the Wine helper");
+        }
+    }
+    ~Pipe()
+    {
+        CloseReadEnd();
+        CloseWriteEnd();
+    }
+    Pipe(const Pipe&) = delete;
+    Pipe& operator=(const Pipe&) = delete;
+    int ReadEnd() const { return fds_[0]; }
+    int WriteEnd() const { return fds_[1]; }
+    void CloseReadEnd() { Close(fds_[0]); }
+    void CloseWriteEnd() { Close(fds_[1]); }
+
+private:
+    static void Close(int& fd)
+    {
+        if (fd >= 0) {
+            close(fd);
+            fd = -1;
+        }
+    }
+    int fds_[2] = {-1, -1};
+};
+
+}  // namespace
+
+// What the harness has seen of Wine's clipboard manager; shared with the
+// listener, which outlives the session on the desktop's connection.
+struct ProgramSession::WineClipboard {
+    Window manager = None;
+    long probes = 0;
+};
+
+// The helper, started once a session first waits for a program, asked a line at a time.
+class ProgramSession::InputProbe {
+public:
+    explicit InputProbe(const ProgramCommand& command)
+    {
+        ChildOptions options;
+        options.argv = command.launcher;
+        options.argv.push_back(WineInputProbeHelper());
+        options.environment = command.environment;
+        options.standardInput = toHelper_.ReadEnd();
+        options.standardOutput = fromHelper_.WriteEnd();
+        process_ = std::make_unique<ChildProcess>(options);
+        toHelper_.CloseReadEnd();
+        fromHelper_.CloseWriteEnd();
+    }
+
+    // Returns once every process of the executable has handled the input sent
+    // so far. The harness goes on serving its selection meanwhile, as a paste
+    // may wait for it.
+    void WaitUntilHandled(Desktop& desktop, const std::string& executable)
+    {
+        Ask(desktop.X(), "hook " + std::filesystem::path(executable).filename().string(), "ready");
+        desktop.Keys().Tap(XK_F24);
+        Ask(desktop.X(), "wait", "done");
+    }
+
+private:
+    void Ask(XClient& x, const std::string& request, const std::string& expected)
+    {
+        std::string line = request + "\n";
+        if (write(toHelper_.WriteEnd(), line.data(), line.size()) != static_cast<ssize_t>(line.size())) {
+            throw std::runtime_error("the Wine helper input-probe.exe takes no more requests");
+        }
+        std::optional<std::string> answer;
+        x.WaitUntil([&] { return (answer = TakeLine()).has_value(); },
+                    "input-probe.exe to answer '" + request + "'", kInputProbeTimeout);
+        if (*answer != expected) {
+            throw std::runtime_error("input-probe.exe answered '" + *answer + "' to '" + request + "'");
+        }
+    }
+
+    // A whole line from the helper, if one has come.
+    std::optional<std::string> TakeLine()
+    {
+        char c = 0;
+        for (;;) {
+            pollfd descriptor{fromHelper_.ReadEnd(), POLLIN, 0};
+            if (poll(&descriptor, 1, 0) <= 0) {
+                return std::nullopt;
+            }
+            if (read(fromHelper_.ReadEnd(), &c, 1) != 1) {
+                throw std::runtime_error("input-probe.exe ended");
+            }
+            if (c == '\n') {
+                return std::exchange(pending_, {});
+            }
+            if (c != '\r') {
+                pending_ += c;
+            }
+        }
+    }
+
+    std::string pending_;
+
+    Pipe toHelper_;
+    Pipe fromHelper_;
+    std::unique_ptr<ChildProcess> process_;
+};
+
+ProgramSession::ProgramSession(Desktop& desktop, ProgramCommand command)
+    : desktop_(desktop), command_(std::move(command))
+{
+    if (!command_.UnderWine()) {
+        return;
+    }
+    EndWineServer();
+    XClient& x = desktop_.X();
+    wineClipboard_ = std::make_shared<WineClipboard>();
+    x.AddListener([state = std::weak_ptr<WineClipboard>(wineClipboard_), own = x.OwnWindow(),
+                   clipboard = x.Intern("CLIPBOARD")](const XEvent& event) {
+        auto seen = state.lock();
+        const XSelectionRequestEvent& request = event.xselectionrequest;
+        if (seen && event.type == SelectionRequest && request.selection == clipboard && request.requestor != own) {
+            seen->manager = request.requestor;
+        }
+    });
+    Clipboard& selection = desktop_.ClipboardSelection();
+    selection.SetAfterRequest([&x] {
+        Window owner = XGetSelectionOwner(x.Dpy(), x.Intern("CLIPBOARD"));
+        if (owner != None && owner != x.OwnWindow()) {
+            Nudge(x, owner);
+        }
+    });
+    // The manager reads the news of the harness's offer before a probe sent
+    // after it, so the probe's answer means the offer is taken in; only the
+    // manager's window must be known, from its first request.
+    selection.SetSettle([this, &x, &selection] {
+        x.WaitUntil([&] { return wineClipboard_->manager != None || selection.Taken(); },
+                    "Wine's clipboard manager to ask for the offered text");
+        SyncWithClipboardManager();
+    });
+}
+
+ProgramSession::~ProgramSession()
+{
+    if (!command_.UnderWine()) {
+        return;
+    }
+    desktop_.ClipboardSelection().SetSettle({});
+    desktop_.ClipboardSelection().SetAfterRequest({});
+    inputProbe_.reset();
+    try {
+        EndWineServer();
+    } catch (const std::exception&) {
+        // A destructor must not throw; the next session ends the server again.
+    }
+}
+
+void ProgramSession::EndWineServer()
+{
+    RunWineServer(command_, "-k");  // fails, harmlessly, if no server runs
+    RunWineServer(command_, "-w");
+}
+
+void ProgramSession::SyncWithProgram(const ProgramCommand& program, Window window, int clientX, int clientY)
+{
+    XClient& x = desktop_.X();
+    if (!command_.UnderWine()) {
+        SyncWithClient(x, window, clientX, clientY);
+        return;
+    }
+    if (!inputProbe_) {
+        inputProbe_ = std::make_unique<InputProbe>(command_);
+    }
+    inputProbe_->WaitUntilHandled(desktop_, program.executable);
+    SyncWithClipboardManager();
+}
+
+void ProgramSession::SyncWithClipboardManager()
+{
+    XClient& x = desktop_.X();
+    Atom clipboard = x.Intern("CLIPBOARD");
+    Window manager = wineClipboard_->manager;
+    if (manager == None) {
+        Window owner = XGetSelectionOwner(x.Dpy(), clipboard);
+        manager = owner != x.OwnWindow() ? owner : None;
+    }
+    if (manager == None) {
+        return;  // no text has gone either way between the harness and Wine
+    }
+    // A selection of the probe's own, so that the manager answers without
+    // opening the clipboard; the number tells this answer from a late one.
+    const long probe = ++wineClipboard_->probes;
+    Atom probeSelection = x.Intern("HEX2ASCII_E2E_PROBE");
+    XEvent request{};
+    request.xselectionrequest.type = SelectionRequest;
+    request.xselectionrequest.owner = manager;
+    request.xselectionrequest.requestor = x.OwnWindow();
+    request.xselectionrequest.selection = probeSelection;
+    request.xselectionrequest.target = x.Intern("TARGETS");
+    request.xselectionrequest.property = probeSelection;
+    request.xselectionrequest.time = static_cast<Time>(probe);
+    XSendEvent(x.Dpy(), manager, False, NoEventMask, &request);
+    Nudge(x, manager);
+    x.WaitForEvent(
+        [&](const XEvent& event) {
+            return event.type == SelectionNotify && event.xselection.selection == probeSelection &&
+                   event.xselection.time == static_cast<Time>(probe);
+        },
+        "Wine's clipboard manager to answer a probe");
+}
+
+}  // namespace e2e

@@ -1,0 +1,133 @@
+// input-probe.exe: a Windows helper of the end-to-end tests, run under Wine in
+// the tests' prefix, that tells when a program has handled the input sent to it.
+// It answers each line of its standard input on a line of its own:
+//   hook NAME   hooks e2e-probe-hook.dll (beside it) into the thread of the windows
+//               of every process named NAME not hooked yet: "ready", or "none"
+//   wait        waits until a hooked program takes the probe key's release from
+//               its queue: "done", or "busy" at the limit
+// Waiting for input idleness (WaitForInputIdle) does not do: Wine counts a look
+// at an empty queue in the middle of a burst of input as idle, and a wait for
+// another program's answer too.
+#include <windows.h>
+#include <tlhelp32.h>
+
+#include <cstdio>
+#include <cwchar>
+#include <set>
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr DWORD kWaitMilliseconds = 10000;
+
+std::wstring Wide(const std::string& utf8)
+{
+    int length = MultiByteToWideChar(CP_UTF8, 0, utf8.data(), static_cast<int>(utf8.size()), nullptr, 0);
+    std::wstring wide(static_cast<std::size_t>(length), L'\0');
+    MultiByteToWideChar(CP_UTF8, 0, utf8.data(), static_cast<int>(utf8.size()), wide.data(), length);
+    return wide;
+}
+
+std::set<DWORD> ProcessesNamed(const std::wstring& name)
+{
+    std::set<DWORD> found;
+    HANDLE snapshot = CreateToolhelp32Snapshot(TH32CS_SNAPPROCESS, 0);
+    if (snapshot == INVALID_HANDLE_VALUE) {
+        return found;
+    }
+    PROCESSENTRY32W entry{};
+    entry.dwSize = sizeof entry;
+    for (BOOL more = Process32FirstW(snapshot, &entry); more; more = Process32NextW(snapshot, &entry)) {
+        if (_wcsicmp(entry.szExeFile, name.c_str()) == 0) {
+            found.insert(entry.th32ProcessID);
+        }
+    }
+    CloseHandle(snapshot);
+    return found;
+}
+
+struct WindowThreads {
+    const std::set<DWORD>* processes;
+    std::set<DWORD> threads;
+};
+
+BOOL CALLBACK CollectThread(HWND window, LPARAM parameter)
+{
+    auto* collected = reinterpret_cast<WindowThreads*>(parameter);
+    DWORD process = 0;
+    DWORD thread = GetWindowThreadProcessId(window, &process);
+    if (collected->processes->count(process) != 0) {
+        collected->threads.insert(thread);
+    }
+    return TRUE;
+}
+
+class Prober {
+public:
+    Prober()
+    {
+        wchar_t path[MAX_PATH];
+        DWORD length = GetModuleFileNameW(nullptr, path, MAX_PATH);
+        std::wstring dll(path, length);
+        dll = dll.substr(0, dll.find_last_of(L"\\/") + 1) + L"e2e-probe-hook.dll";
+        module_ = LoadLibraryW(dll.c_str());
+        // GetProcAddress's generic type, cast through void (*)() as the cross compiler requires.
+        FARPROC found = module_ != nullptr ? GetProcAddress(module_, "GetMessageProbe") : nullptr;
+        hook_ = reinterpret_cast<HOOKPROC>(reinterpret_cast<void (*)()>(found));
+        taken_ = CreateEventW(nullptr, FALSE, FALSE, L"hex2ascii-e2e-probe");
+    }
+
+    const char* Hook(const std::wstring& name)
+    {
+        if (hook_ == nullptr || taken_ == nullptr) {
+            return "no-hook";
+        }
+        std::set<DWORD> processes = ProcessesNamed(name);
+        WindowThreads collected{&processes, {}};
+        EnumWindows(CollectThread, reinterpret_cast<LPARAM>(&collected));
+        if (collected.threads.empty()) {
+            return "none";
+        }
+        for (DWORD thread : collected.threads) {
+            if (hooked_.count(thread) == 0 && SetWindowsHookExW(WH_GETMESSAGE, hook_, module_, thread) != nullptr) {
+                hooked_.insert(thread);
+            }
+        }
+        return "ready";
+    }
+
+    const char* Wait()
+    {
+        return WaitForSingleObject(taken_, kWaitMilliseconds) == WAIT_OBJECT_0 ? "done" : "busy";
+    }
+
+private:
+    HMODULE module_ = nullptr;
+    HOOKPROC hook_ = nullptr;
+    HANDLE taken_ = nullptr;
+    std::set<DWORD> hooked_;
+};
+
+}  // namespace
+
+int main()
+{
+    Prober prober;
+    char line[1024];
+    while (std::fgets(line, sizeof line, stdin) != nullptr) {
+        std::string request = line;
+        while (!request.empty() && (request.back() == '\n' || request.back() == '\r')) {
+            request.pop_back();
+        }
+        const char* answer = "unknown";
+        if (request.rfind("hook ", 0) == 0) {
+            answer = prober.Hook(Wide(request.substr(5)));
+        } else if (request == "wait") {
+            answer = prober.Wait();
+        }
+        std::printf("%s\n", answer);
+        std::fflush(stdout);
+    }
+    return 0;
+}

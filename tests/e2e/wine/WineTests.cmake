@@ -1,0 +1,51 @@
+# The end-to-end tests against the Windows program of HEX2ASCII_WINDOWS_BUILD,
+# each under Wine on a desktop of its own, in the Wine prefix of that build tree
+# (made by its wine-run, with the font replacements), whose server the fixture
+# ends after the last test. Wine's processes of a session (explorer.exe with the
+# clipboard manager) are bound to its display, so each test ends the prefix's
+# server as it ends, and no two of these tests run at once; beside the Linux
+# tests they may. The test-only variants are the Windows build's hex2ascii-NAME.exe
+# beside the program: a test whose variant it lacks is skipped, naming it.
+set(windowsProgram ${HEX2ASCII_WINDOWS_BUILD}/shell/hex2ascii.exe)
+set(wineRun ${HEX2ASCII_WINDOWS_BUILD}/wine-run)
+find_program(HEX2ASCII_WINE_LOADER NAMES wine64 HINTS /usr/lib/wine REQUIRED)
+# The server itself: Debian's wineserver is a script around it.
+find_program(HEX2ASCII_WINESERVER NAMES wineserver64 wineserver HINTS /usr/lib/wine REQUIRED)
+
+# The helper that tells when a program under Wine has handled its input, and the
+# hook it puts into the program, built with the cross compiler that builds the
+# Windows program.
+find_program(HEX2ASCII_MINGW_CXX NAMES x86_64-w64-mingw32-g++-posix REQUIRED)
+set(wineHelpers ${CMAKE_CURRENT_BINARY_DIR}/wine)
+set(mingwFlags -std=c++20 -O2 -Wall -Wextra -Wpedantic -Werror -static)
+add_custom_command(OUTPUT ${wineHelpers}/input-probe.exe ${wineHelpers}/e2e-probe-hook.dll
+  COMMAND ${CMAKE_COMMAND} -E make_directory ${wineHelpers}
+  COMMAND ${HEX2ASCII_MINGW_CXX} ${mingwFlags} -o ${wineHelpers}/input-probe.exe
+          ${CMAKE_CURRENT_SOURCE_DIR}/wine/InputProbe.cpp
+  COMMAND ${HEX2ASCII_MINGW_CXX} ${mingwFlags} -shared -o ${wineHelpers}/e2e-probe-hook.dll
+          ${CMAKE_CURRENT_SOURCE_DIR}/wine/ProbeHook.cpp
+  DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/wine/InputProbe.cpp ${CMAKE_CURRENT_SOURCE_DIR}/wine/ProbeHook.cpp
+  COMMENT "Building the Windows helpers input-probe.exe and e2e-probe-hook.dll"
+  VERBATIM)
+add_custom_target(e2e_wine_helpers DEPENDS ${wineHelpers}/input-probe.exe ${wineHelpers}/e2e-probe-hook.dll)
+add_dependencies(e2e_harness e2e_wine_helpers)
+target_compile_definitions(e2e_harness PRIVATE HEX2ASCII_WINE_LOADER="${HEX2ASCII_WINE_LOADER}"
+  HEX2ASCII_WINESERVER="${HEX2ASCII_WINESERVER}" HEX2ASCII_WINE_INPUT_PROBE="${wineHelpers}/input-probe.exe")
+
+add_test(NAME e2e.wine.prefix COMMAND ${wineRun} --prefix)
+set_tests_properties(e2e.wine.prefix PROPERTIES FIXTURES_SETUP e2e_wine RESOURCE_LOCK e2e_wine TIMEOUT 300)
+add_test(NAME e2e.wine.stop COMMAND ${wineRun} --stop)
+set_tests_properties(e2e.wine.stop PROPERTIES FIXTURES_CLEANUP e2e_wine RESOURCE_LOCK e2e_wine)
+set(wineProperties FIXTURES_REQUIRED e2e_wine RESOURCE_LOCK e2e_wine
+  ENVIRONMENT HEX2ASCII_EXE=${windowsProgram}
+  ENVIRONMENT_MODIFICATION HEX2ASCII_WINE_PREFIX=set:${HEX2ASCII_WINDOWS_BUILD}/wine-prefix)
+gtest_discover_tests(e2e_main_window_test TEST_PREFIX e2e.wine. NO_PRETTY_VALUES DISCOVERY_MODE PRE_TEST
+  PROPERTIES ${wineProperties})
+gtest_discover_tests(e2e_random_input_test TEST_PREFIX e2e.wine. NO_PRETTY_VALUES DISCOVERY_MODE PRE_TEST
+  PROPERTIES ${wineProperties} TIMEOUT 900)
+if(TARGET e2e_lifecycle_test)
+  # Signals, the X server and DISPLAY mean nothing to a Windows program.
+  gtest_discover_tests(e2e_lifecycle_test TEST_PREFIX e2e.wine. NO_PRETTY_VALUES DISCOVERY_MODE PRE_TEST
+    TEST_FILTER "-*SignalTest.*:LifecycleTest.LostXServer*:*NoDisplayTest.*"
+    PROPERTIES ${wineProperties})
+endif()
