@@ -13,7 +13,8 @@ find_program(HEX2ASCII_WINE_LOADER NAMES wine64 HINTS /usr/lib/wine REQUIRED)
 find_program(HEX2ASCII_WINESERVER NAMES wineserver64 wineserver HINTS /usr/lib/wine REQUIRED)
 
 # The helper that tells when a program under Wine has handled its input, and the
-# hook it puts into the program, built with the cross compiler that builds the
+# hook it puts into the program; and the one that reports what Windows shows of an
+# installation (InstallProbe.cpp); built with the cross compiler that builds the
 # Windows program.
 find_program(HEX2ASCII_MINGW_CXX NAMES x86_64-w64-mingw32-g++-posix REQUIRED)
 set(wineHelpers ${CMAKE_CURRENT_BINARY_DIR}/wine)
@@ -27,7 +28,15 @@ add_custom_command(OUTPUT ${wineHelpers}/input-probe.exe ${wineHelpers}/e2e-prob
   DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/wine/InputProbe.cpp ${CMAKE_CURRENT_SOURCE_DIR}/wine/ProbeHook.cpp
   COMMENT "Building the Windows helpers input-probe.exe and e2e-probe-hook.dll"
   VERBATIM)
-add_custom_target(e2e_wine_helpers DEPENDS ${wineHelpers}/input-probe.exe ${wineHelpers}/e2e-probe-hook.dll)
+add_custom_command(OUTPUT ${wineHelpers}/install-probe.exe
+  COMMAND ${CMAKE_COMMAND} -E make_directory ${wineHelpers}
+  COMMAND ${HEX2ASCII_MINGW_CXX} ${mingwFlags} -o ${wineHelpers}/install-probe.exe
+          ${CMAKE_CURRENT_SOURCE_DIR}/wine/InstallProbe.cpp -lmsi -lole32 -lshell32 -luuid
+  DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/wine/InstallProbe.cpp
+  COMMENT "Building the Windows helper install-probe.exe"
+  VERBATIM)
+add_custom_target(e2e_wine_helpers DEPENDS ${wineHelpers}/input-probe.exe ${wineHelpers}/e2e-probe-hook.dll
+  ${wineHelpers}/install-probe.exe)
 add_dependencies(e2e_harness e2e_wine_helpers)
 target_compile_definitions(e2e_harness PRIVATE HEX2ASCII_WINE_LOADER="${HEX2ASCII_WINE_LOADER}"
   HEX2ASCII_WINESERVER="${HEX2ASCII_WINESERVER}" HEX2ASCII_WINE_INPUT_PROBE="${wineHelpers}/input-probe.exe")
@@ -58,3 +67,18 @@ if(TARGET e2e_lifecycle_test)
     TEST_FILTER "-*SignalTest.*:LifecycleTest.LostXServer*:*NoDisplayTest.*"
     PROPERTIES ${wineProperties})
 endif()
+
+# The installer of that build tree (its windows preset builds it) installed with
+# msiexec into the prefix, its program run from the Start menu's shortcut and used,
+# and uninstalled again. A test of its own, registered by name, as its environment
+# carries one variable more than gtest_discover_tests can pass.
+set(windowsInstaller ${HEX2ASCII_WINDOWS_BUILD}/packaging/hex2ascii-${PROJECT_VERSION}.msi)
+add_executable(e2e_installer_test InstallerTest.cpp)
+hex2ascii_warnings(e2e_installer_test)
+target_link_libraries(e2e_installer_test PRIVATE e2e_harness GTest::gtest GTest::gtest_main)
+target_compile_definitions(e2e_installer_test PRIVATE HEX2ASCII_INSTALL_PROBE="${wineHelpers}/install-probe.exe"
+  HEX2ASCII_PROGRAM_ICON="${PROJECT_SOURCE_DIR}/shell/MAINICON.ico")
+set(installerTest InstallerTest.InstallsForTheUserRunsFromTheStartMenuAndUninstallsWithoutATrace)
+add_test(NAME e2e.wine.${installerTest} COMMAND e2e_installer_test --gtest_filter=${installerTest})
+set_tests_properties(e2e.wine.${installerTest} PROPERTIES ${wineProperties} TIMEOUT 600)
+set_property(TEST e2e.wine.${installerTest} APPEND PROPERTY ENVIRONMENT HEX2ASCII_MSI=${windowsInstaller})
