@@ -121,6 +121,10 @@ std::string MainWindowDriver::Copy()
     clipboard.Offer("");
     Tap(XK_c, {XK_Control_L});
     desktop_.X().WaitUntil([&] { return clipboard.Taken(); }, "the program to copy to CLIPBOARD on Ctrl+C");
+    // Wine's clipboard manager may take CLIPBOARD on a stale notice, while the
+    // program still holds the clipboard open for its copy: it then has nothing
+    // to give. Once the program has handled the key, the copy is complete.
+    SyncWithProgram();
     return clipboard.Read();
 }
 

@@ -18,6 +18,12 @@
 // for it after each offer, and after the program, which may have copied. Wine
 // writes out what it sends while handling the last event it has read only once
 // it reads the next, so every request to it is followed by a message it ignores.
+// Likewise a thread of Wine now and then goes to sleep with an X event already
+// read from its connection and wakes only at the next one, which on a quiet
+// test display may never come: seen as the manager leaving a program's
+// EmptyClipboard to wait out its 5 s, and as a program that never takes the
+// probe key. So while the harness waits with nothing read, it sends that same
+// ignored message to the manager and to the program's window every 100 ms.
 #include "tests/e2e/harness/ProgramSession.h"
 
 #include "tests/e2e/harness/ClientSync.h"
@@ -38,6 +44,8 @@ namespace {
 
 // wineserver -k ends the processes at once; -w returns when the server is gone.
 constexpr milliseconds kServerEndTimeout{20000};
+// How long a wait goes without news before the clipboard manager is nudged.
+constexpr milliseconds kQuietNudgeInterval{100};
 // The helper's own wait is 10 s; its start under Wine takes a while on a loaded machine.
 constexpr milliseconds kInputProbeTimeout{30000};
 
@@ -97,6 +105,7 @@ private:
 struct ProgramSession::WineClipboard {
     Window manager = None;
     long probes = 0;
+    Window program = None;  // the program's window last synced with
 };
 
 // The helper, started once a session first waits for a program, asked a line at a time.
@@ -192,6 +201,14 @@ ProgramSession::ProgramSession(Desktop& desktop, ProgramCommand command)
             Nudge(x, owner);
         }
     });
+    x.SetWhileWaiting([state = std::weak_ptr<WineClipboard>(wineClipboard_), &x] {
+        auto seen = state.lock();
+        for (Window window : {seen ? seen->manager : None, seen ? seen->program : None}) {
+            if (window != None) {
+                Nudge(x, window);
+            }
+        }
+    }, kQuietNudgeInterval);
     // The manager reads the news of the harness's offer before a probe sent
     // after it, so the probe's answer means the offer is taken in; only the
     // manager's window must be known, from its first request.
@@ -207,6 +224,7 @@ ProgramSession::~ProgramSession()
     if (!command_.UnderWine()) {
         return;
     }
+    desktop_.X().SetWhileWaiting({}, milliseconds{0});
     desktop_.ClipboardSelection().SetSettle({});
     desktop_.ClipboardSelection().SetAfterRequest({});
     inputProbe_.reset();
@@ -233,6 +251,7 @@ void ProgramSession::SyncWithProgram(const ProgramCommand& program, Window windo
     if (!inputProbe_) {
         inputProbe_ = std::make_unique<InputProbe>(command_);
     }
+    wineClipboard_->program = window;
     inputProbe_->WaitUntilHandled(desktop_, program.executable);
     SyncWithClipboardManager();
 }

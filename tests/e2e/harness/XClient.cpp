@@ -100,7 +100,27 @@ void XClient::Pump()
 void XClient::WaitForInput(milliseconds timeout)
 {
     pollfd descriptor{ConnectionNumber(display_), POLLIN, 0};
-    poll(&descriptor, 1, static_cast<int>(timeout.count()));
+    if (!whileWaiting_) {
+        poll(&descriptor, 1, static_cast<int>(timeout.count()));
+        return;
+    }
+    const auto now = std::chrono::steady_clock::now();
+    const auto quietFor = std::chrono::duration_cast<milliseconds>(now - lastInput_);
+    if (quietFor >= quietInterval_) {
+        whileWaiting_();
+        XFlush(display_);
+        lastInput_ = now;
+    }
+    if (poll(&descriptor, 1, static_cast<int>(std::min(timeout, quietInterval_).count())) > 0) {
+        lastInput_ = std::chrono::steady_clock::now();
+    }
+}
+
+void XClient::SetWhileWaiting(std::function<void()> quiet, milliseconds interval)
+{
+    whileWaiting_ = std::move(quiet);
+    quietInterval_ = interval;
+    lastInput_ = std::chrono::steady_clock::now();
 }
 
 std::optional<XEvent> XClient::TryWaitForEvent(const std::function<bool(const XEvent&)>& accept,

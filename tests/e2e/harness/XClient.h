@@ -49,6 +49,10 @@ public:
     void WaitUntil(const std::function<bool()>& condition, const std::string& what,
                    milliseconds timeout = kDefaultTimeout);
 
+    // Called whenever a wait has gone on for the interval with nothing read, as
+    // often as that; an empty function stops it.
+    void SetWhileWaiting(std::function<void()> quiet, milliseconds interval);
+
     // The last X protocol error, reset by reading it; errors never end the test process.
     std::string TakeLastError();
 
@@ -60,6 +64,9 @@ private:
     Window ownWindow_ = 0;
     std::map<std::string, Atom> atoms_;
     std::vector<Listener> listeners_;
+    std::function<void()> whileWaiting_;
+    milliseconds quietInterval_{0};
+    std::chrono::steady_clock::time_point lastInput_;
 };
 
 }  // namespace e2e

@@ -50,17 +50,8 @@ set(wineProperties FIXTURES_REQUIRED e2e_wine RESOURCE_LOCK e2e_wine
   ENVIRONMENT_MODIFICATION HEX2ASCII_WINE_PREFIX=set:${HEX2ASCII_WINDOWS_BUILD}/wine-prefix)
 gtest_discover_tests(e2e_main_window_test TEST_PREFIX e2e.wine. NO_PRETTY_VALUES DISCOVERY_MODE PRE_TEST
   PROPERTIES ${wineProperties})
-# Disabled: within a few thousand events, Wine 8's clipboard manager (a thread
-# of explorer.exe) stops answering the program now and then: EmptyClipboard
-# waits out its 5 s for the manager to take WM_DESTROYCLIPBOARD, the copy then
-# never reaches CLIPBOARD, or GetClipboardData never returns, while the manager
-# sits idle in GetMessage. It follows the manager emptying a clipboard that the
-# program owned, and the program copying again next; no fault of the program has
-# been found behind it. ctest lists it as disabled; by hand it runs as
-#   HEX2ASCII_EXE=build/windows/shell/hex2ascii.exe HEX2ASCII_WINE_PREFIX=build/windows/wine-prefix \
-#     build/default/tests/e2e/e2e_random_input_test
 gtest_discover_tests(e2e_random_input_test TEST_PREFIX e2e.wine. NO_PRETTY_VALUES DISCOVERY_MODE PRE_TEST
-  PROPERTIES ${wineProperties} TIMEOUT 900 DISABLED TRUE)
+  PROPERTIES ${wineProperties} TIMEOUT 900)
 if(TARGET e2e_lifecycle_test)
   # Signals, the X server and DISPLAY mean nothing to a Windows program.
   gtest_discover_tests(e2e_lifecycle_test TEST_PREFIX e2e.wine. NO_PRETTY_VALUES DISCOVERY_MODE PRE_TEST
