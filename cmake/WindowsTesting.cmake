@@ -13,7 +13,7 @@ find_program(HEX2ASCII_WINE NAMES wine64 HINTS /usr/lib/wine REQUIRED)
 # The server itself: Debian's wineserver is a script that adds -p0 to what it is given.
 find_program(HEX2ASCII_WINESERVER NAMES wineserver64 wineserver HINTS /usr/lib/wine REQUIRED)
 set(HEX2ASCII_WINE_PREFIX ${CMAKE_BINARY_DIR}/wine-prefix)
-set(HEX2ASCII_WINE_REGISTRY ${CMAKE_CURRENT_LIST_DIR}/wine-fonts.reg)
+set(HEX2ASCII_WINE_REGISTRY ${CMAKE_CURRENT_LIST_DIR}/wine-prefix.reg)
 configure_file(${CMAKE_CURRENT_LIST_DIR}/wine-run.in ${CMAKE_BINARY_DIR}/wine-run @ONLY
   FILE_PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)
 # Every executable target made from here on runs through it: add_test's and

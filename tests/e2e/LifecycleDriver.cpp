@@ -18,8 +18,10 @@
 namespace e2e {
 namespace {
 
-// The stop icon's disc, as the error box draws it.
-constexpr Rgb kStopRed{200, 0, 0};
+// The stop icon's disc: at least this many pixels of a strong red, which the
+// program's own error box draws as (200,0,0) and Wine's stop icon shades
+// between (200,9,9) and (255,83,82); no other part of a message box is red.
+constexpr int kStopDiscPixels = 100;
 // Well inside a message box's margins, at any resolution.
 constexpr int kEdgeBand = 4;
 // A point of a message box's client area that holds no control.
@@ -108,6 +110,10 @@ std::vector<MapRecorder::Mapped> MapRecorder::MappedBy(pid_t pid)
     return found;
 }
 
+namespace {
+
+// Ctrl+C in the focused window; the text it put on CLIPBOARD, empty if it put
+// nothing there by the time the program has caught up with the keys.
 std::string CopyFromWindow(ProgramSession& session, const ProgramCommand& program, Window window)
 {
     Desktop& desktop = session.Screen();
@@ -127,19 +133,21 @@ std::string CopyFromWindow(ProgramSession& session, const ProgramCommand& progra
     }
 }
 
-namespace {
+bool IsStopRed(const Rgb& pixel)
+{
+    return pixel.red >= 200 && pixel.green * 3 <= pixel.red && pixel.blue * 3 <= pixel.red;
+}
 
 bool ShowsStopIconNow(XClient& x, Window window)
 {
     RgbImage image = CaptureScreen(x, ClientRect(x, window));
+    int red = 0;
     for (int row = 0; row < image.height; ++row) {
         for (int column = 0; column < image.width; ++column) {
-            if (PixelAt(image, column, row) == kStopRed) {
-                return true;
-            }
+            red += IsStopRed(PixelAt(image, column, row)) ? 1 : 0;
         }
     }
-    return false;
+    return red >= kStopDiscPixels;
 }
 
 std::vector<Rgb> EdgeColoursNow(XClient& x, Window window)
@@ -160,6 +168,11 @@ std::vector<Rgb> EdgeColoursNow(XClient& x, Window window)
 }
 
 }  // namespace
+
+std::string ErrorBoxText(ProgramSession& session, const ProgramCommand& program, Window box)
+{
+    return program.UnderWine() ? session.SystemMessageBoxText(box) : CopyFromWindow(session, program, box);
+}
 
 bool ShowsStopIcon(XClient& x, Window window)
 {

@@ -62,9 +62,10 @@ private:
     std::vector<Mapped> mapped_;
 };
 
-// Ctrl+C in the focused window; the text it put on CLIPBOARD, empty if it put
-// nothing there by the time the program has caught up with the keys.
-std::string CopyFromWindow(ProgramSession& session, const ProgramCommand& program, Window window);
+// The message of the focused error box as a user takes it: the program's own
+// box copies it with Ctrl+C; the system's under Wine, which copies nothing, is
+// read through the system.
+std::string ErrorBoxText(ProgramSession& session, const ProgramCommand& program, Window box);
 
 // Whether the window's client area shows the error box's stop icon, its red disc,
 // by the deadline: a window that has just shown may not have been drawn yet.

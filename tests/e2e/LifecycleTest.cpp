@@ -296,7 +296,7 @@ TEST_P(StartupFailureTest, ShowsTheErrorBoxInsteadOfTheMainWindowThenExitsWithZe
     Window box = program.WaitForOnlyWindow("the error box");
     EXPECT_EQ(TextProperty(X(), box, "_NET_WM_NAME"), c.title);
     EXPECT_TRUE(ShowsStopIcon(X(), box));
-    std::string text = CopyFromWindow(Session(), program.Command(), box);
+    std::string text = ErrorBoxText(Session(), program.Command(), box);
     if (c.textParts.empty()) {
         EXPECT_EQ(text, "");
     }
@@ -346,7 +346,7 @@ TEST_P(ClickFailureTest, IsShownOrDroppedAndTheNextClickConverts)
         EXPECT_EQ(TextProperty(X(), box, "_NET_WM_NAME"), c.title);
         EXPECT_EQ(TransientFor(X(), box), Program().MainWindow());
         EXPECT_TRUE(ShowsStopIcon(X(), box));
-        EXPECT_EQ(CopyFromWindow(Session(), *variant, box), *c.message);
+        EXPECT_EQ(ErrorBoxText(Session(), *variant, box), *c.message);
         PressOk(Program(), box);
     } else {
         EXPECT_FALSE(ui.OtherWindowShown());
@@ -381,7 +381,7 @@ TEST_F(LifecycleTest, FailingPasteIsShownAndTheNextPasteWorks)
     ui.Tap(XK_v, {XK_Control_L});
     Window box = Program().WaitForOtherWindow("the error box");
     EXPECT_TRUE(ShowsStopIcon(X(), box));
-    EXPECT_EQ(CopyFromWindow(Session(), *pasteThrows, box), "injected failure in a paste");
+    EXPECT_EQ(ErrorBoxText(Session(), *pasteThrows, box), "injected failure in a paste");
     PressOk(Program(), box);
     ui.Type("B");
     clipboard.Offer("41");

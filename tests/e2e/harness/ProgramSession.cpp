@@ -37,6 +37,7 @@
 #include <filesystem>
 #include <optional>
 #include <stdexcept>
+#include <string>
 #include <utility>
 
 namespace e2e {
@@ -108,7 +109,7 @@ struct ProgramSession::WineClipboard {
     Window program = None;  // the program's window last synced with
 };
 
-// The helper, started once a session first waits for a program, asked a line at a time.
+// The helper, started once a session first needs it, asked a line at a time.
 class ProgramSession::InputProbe {
 public:
     explicit InputProbe(const ProgramCommand& command)
@@ -134,8 +135,28 @@ public:
         Ask(desktop.X(), "wait", "done");
     }
 
+    // The message text of the system's message box in the window.
+    std::string MessageBoxText(XClient& x, Window box)
+    {
+        const std::string request = "box-text " + std::to_string(box);
+        const std::string prefix = "text ";
+        std::string answer = Request(x, request);
+        if (answer.rfind(prefix, 0) != 0) {
+            throw std::runtime_error("input-probe.exe answered '" + answer + "' to '" + request + "'");
+        }
+        return FromHex(answer.substr(prefix.size()));
+    }
+
 private:
     void Ask(XClient& x, const std::string& request, const std::string& expected)
+    {
+        std::string answer = Request(x, request);
+        if (answer != expected) {
+            throw std::runtime_error("input-probe.exe answered '" + answer + "' to '" + request + "'");
+        }
+    }
+
+    std::string Request(XClient& x, const std::string& request)
     {
         std::string line = request + "\n";
         if (write(toHelper_.WriteEnd(), line.data(), line.size()) != static_cast<ssize_t>(line.size())) {
@@ -144,9 +165,16 @@ private:
         std::optional<std::string> answer;
         x.WaitUntil([&] { return (answer = TakeLine()).has_value(); },
                     "input-probe.exe to answer '" + request + "'", kInputProbeTimeout);
-        if (*answer != expected) {
-            throw std::runtime_error("input-probe.exe answered '" + *answer + "' to '" + request + "'");
+        return *answer;
+    }
+
+    static std::string FromHex(const std::string& hex)
+    {
+        std::string bytes;
+        for (std::size_t i = 0; i + 1 < hex.size(); i += 2) {
+            bytes += static_cast<char>(std::stoi(hex.substr(i, 2), nullptr, 16));
         }
+        return bytes;
     }
 
     // A whole line from the helper, if one has come.
@@ -248,12 +276,25 @@ void ProgramSession::SyncWithProgram(const ProgramCommand& program, Window windo
         SyncWithClient(x, window, clientX, clientY);
         return;
     }
+    wineClipboard_->program = window;
+    Probe().WaitUntilHandled(desktop_, program.executable);
+    SyncWithClipboardManager();
+}
+
+std::string ProgramSession::SystemMessageBoxText(Window box)
+{
+    if (!command_.UnderWine()) {
+        throw std::logic_error("only a Windows program shows the system's message box");
+    }
+    return Probe().MessageBoxText(desktop_.X(), box);
+}
+
+ProgramSession::InputProbe& ProgramSession::Probe()
+{
     if (!inputProbe_) {
         inputProbe_ = std::make_unique<InputProbe>(command_);
     }
-    wineClipboard_->program = window;
-    inputProbe_->WaitUntilHandled(desktop_, program.executable);
-    SyncWithClipboardManager();
+    return *inputProbe_;
 }
 
 void ProgramSession::SyncWithClipboardManager()

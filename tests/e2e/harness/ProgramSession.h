@@ -8,6 +8,7 @@
 #include "tests/e2e/harness/ProgramCommand.h"
 
 #include <memory>
+#include <string>
 
 namespace e2e {
 
@@ -28,9 +29,16 @@ public:
     // to the program's window at a point of its client area with no control on it.
     void SyncWithProgram(const ProgramCommand& program, Window window, int clientX, int clientY);
 
+    // Under Wine: the message text of the system's message box that shows in
+    // the window, read through the system, as Wine's box copies nothing on
+    // Ctrl+C (Windows' own copies its caption, text and buttons).
+    std::string SystemMessageBoxText(Window box);
+
 private:
     struct WineClipboard;
     class InputProbe;
+
+    InputProbe& Probe();
 
     void EndWineServer();
     void SyncWithClipboardManager();

@@ -1,10 +1,13 @@
 // input-probe.exe: a Windows helper of the end-to-end tests, run under Wine in
-// the tests' prefix, that tells when a program has handled the input sent to it.
+// the tests' prefix, that tells when a program has handled the input sent to it,
+// and reads the system's message box, which X shows only as pixels.
 // It answers each line of its standard input on a line of its own:
 //   hook NAME   hooks e2e-probe-hook.dll (beside it) into the thread of the windows
 //               of every process named NAME not hooked yet: "ready", or "none"
 //   wait        waits until a hooked program takes the probe key's release from
 //               its queue: "done", or "busy" at the limit
+//   box-text XID  the message text of the system's message box shown in the X
+//               window XID (decimal): "text " and its UTF-8 in hex, or "none"
 // Waiting for input idleness (WaitForInputIdle) does not do: Wine counts a look
 // at an empty queue in the middle of a burst of input as idle, and a wait for
 // another program's answer too.
@@ -12,6 +15,7 @@
 #include <tlhelp32.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <cwchar>
 #include <set>
 #include <string>
@@ -20,6 +24,8 @@
 namespace {
 
 constexpr DWORD kWaitMilliseconds = 10000;
+// The message text's control in a message box, on Windows as under Wine.
+constexpr int kMessageBoxTextId = 0xFFFF;
 
 std::wstring Wide(const std::string& utf8)
 {
@@ -61,6 +67,49 @@ BOOL CALLBACK CollectThread(HWND window, LPARAM parameter)
         collected->threads.insert(thread);
     }
     return TRUE;
+}
+
+std::string Hex(const std::wstring& wide)
+{
+    int length = WideCharToMultiByte(CP_UTF8, 0, wide.data(), static_cast<int>(wide.size()), nullptr, 0, nullptr,
+                                     nullptr);
+    std::string utf8(static_cast<std::size_t>(length), '\0');
+    WideCharToMultiByte(CP_UTF8, 0, wide.data(), static_cast<int>(wide.size()), utf8.data(), length, nullptr, nullptr);
+    std::string hex;
+    for (unsigned char byte : utf8) {
+        hex += "0123456789abcdef"[byte >> 4];
+        hex += "0123456789abcdef"[byte & 0xF];
+    }
+    return hex;
+}
+
+struct XWindowSearch {
+    ULONG_PTR xWindow;
+    HWND found;
+};
+
+// Wine's X11 driver keeps a window's X window in this property.
+BOOL CALLBACK FindXWindow(HWND window, LPARAM parameter)
+{
+    auto* search = reinterpret_cast<XWindowSearch*>(parameter);
+    if (reinterpret_cast<ULONG_PTR>(GetPropA(window, "__wine_x11_whole_window")) == search->xWindow) {
+        search->found = window;
+        return FALSE;
+    }
+    return TRUE;
+}
+
+std::string MessageBoxText(const std::string& xWindow)
+{
+    XWindowSearch search{std::strtoul(xWindow.c_str(), nullptr, 10), nullptr};
+    EnumWindows(FindXWindow, reinterpret_cast<LPARAM>(&search));
+    HWND text = search.found != nullptr ? GetDlgItem(search.found, kMessageBoxTextId) : nullptr;
+    if (text == nullptr) {
+        return "none";
+    }
+    std::wstring wide(static_cast<std::size_t>(GetWindowTextLengthW(text)) + 1, L'\0');
+    wide.resize(static_cast<std::size_t>(GetWindowTextW(text, wide.data(), static_cast<int>(wide.size()))));
+    return "text " + Hex(wide);
 }
 
 class Prober {
@@ -120,13 +169,15 @@ int main()
         while (!request.empty() && (request.back() == '\n' || request.back() == '\r')) {
             request.pop_back();
         }
-        const char* answer = "unknown";
+        std::string answer = "unknown";
         if (request.rfind("hook ", 0) == 0) {
             answer = prober.Hook(Wide(request.substr(5)));
         } else if (request == "wait") {
             answer = prober.Wait();
+        } else if (request.rfind("box-text ", 0) == 0) {
+            answer = MessageBoxText(request.substr(9));
         }
-        std::printf("%s\n", answer);
+        std::printf("%s\n", answer.c_str());
         std::fflush(stdout);
     }
     return 0;
