@@ -496,8 +496,20 @@ TEST_F(LifecycleTest, EveryWindowCarriesTheApplicationIcon)
     if (!throws) {
         GTEST_SKIP() << Missing(kThrows);
     }
-    WithEachMessageBox(*throws, [&](Window box, const std::string& what) { ExpectApplicationIcon(box, what); });
+    std::vector<std::pair<std::string, IconPictureProperty>> boxIcons;
+    WithEachMessageBox(*throws, [&](Window box, const std::string& what) {
+        // The Windows program's error box is the system's message box, which on
+        // Windows has no icon in its caption; Wine gives it Wine's own.
+        if (!(Program().Command().UnderWine() && what == "the error box")) {
+            boxIcons.emplace_back(what, NetWmIcon(X(), box));
+        }
+    });
     ExpectApplicationIcon(Program().MainWindow(), "the main window");
+    const IconPictureProperty mainIcon = NetWmIcon(X(), Program().MainWindow());
+    for (const auto& [what, icon] : boxIcons) {
+        EXPECT_EQ(icon.width, mainIcon.width) << what;
+        EXPECT_TRUE(icon.argb == mainIcon.argb) << what << " carries another picture than the main window";
+    }
 }
 
 // The button face colour of every form, which the main window has too, not the toolkit's grey.
