@@ -166,10 +166,28 @@ void TForm::ChangeScale(int multiplier, int divisor)
 void TForm::Loaded()
 {
     TWinControl::Loaded();
-    if (screenPixelsPerInch_ != pixelsPerInch_) {
-        ChangeScale(screenPixelsPerInch_, pixelsPerInch_);
-        textHeight_ = MulDiv(textHeight_, screenPixelsPerInch_, pixelsPerInch_);
-        pixelsPerInch_ = screenPixelsPerInch_;
+    ScaleTo(screenPixelsPerInch_);
+}
+
+void TForm::ScreenPixelsPerInchChanged(int screenPixelsPerInch, int left, int top)
+{
+    if (screenPixelsPerInch <= 0) {
+        return;   // no resolution to scale to: keep the layout
+    }
+    TControl::SetBounds(left, top, Width(), Height());
+    screenPixelsPerInch_ = screenPixelsPerInch;
+    ScaleTo(screenPixelsPerInch);
+    if (HandleAllocated()) {
+        UpdatePeerBounds();
+    }
+}
+
+void TForm::ScaleTo(int screenPixelsPerInch)
+{
+    if (screenPixelsPerInch != pixelsPerInch_) {
+        ChangeScale(screenPixelsPerInch, pixelsPerInch_);
+        textHeight_ = MulDiv(textHeight_, screenPixelsPerInch, pixelsPerInch_);
+        pixelsPerInch_ = screenPixelsPerInch;
     }
     if (autoSize_) {
         FitToControls();

@@ -95,6 +95,10 @@ public:
 
     // From the toolkit: the close box, the window manager's close, Alt+F4.
     void CloseRequested() { Close(); }
+    // From the toolkit: the window has gone over to a screen of another
+    // resolution, where the system puts it at left, top. The layout follows,
+    // scaled as it was to the first screen.
+    void ScreenPixelsPerInchChanged(int screenPixelsPerInch, int left, int top);
     // A key that the focused control did not use: Enter clicks the default
     // button, Escape the cancel button. True where the form used it.
     virtual bool DialogKey(TKeyCode key, TShiftState shift);
@@ -112,6 +116,7 @@ protected:
     void UpdatePeerCaption() override;
 
 private:
+    void ScaleTo(int screenPixelsPerInch);
     void FitToControls();
     TWindowPeer& WindowPeer() const;
 

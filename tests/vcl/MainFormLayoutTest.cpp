@@ -52,14 +52,11 @@ protected:
     void TearDown() override { Fake().Reset(); }
 };
 
-TEST_P(Scaling, PushesTheDesignScaledToTheScreenToThePeers)
+// What the peers of the form and its visible controls were last told; the hidden memos have none.
+void ExpectScaledPeers(const TForm1* form, const ScaleCase& c, const Rect& windowBounds)
 {
-    const ScaleCase& c = GetParam();
-    Fake().PixelsPerInch = c.pixelsPerInch;
-    const std::unique_ptr<TForm1> form = CreateMainWindow();
-
     const std::pair<const char*, const TControl*> controls[] = {
-        {"window", form.get()},      {"Panel1", form->Panel1},   {"Label2", form->Label2},
+        {"window", form},      {"Panel1", form->Panel1},   {"Label2", form->Label2},
         {"MaskEdit1", form->MaskEdit1}, {"Button1", form->Button1}, {"Edit1", form->Edit1},
     };
     const Scaled* expected[] = {&c.window, &c.panel, &c.label, &c.maskEdit, &c.button, &c.edit};
@@ -67,12 +64,31 @@ TEST_P(Scaling, PushesTheDesignScaledToTheScreenToThePeers)
         SCOPED_TRACE(controls[i].first);
         const FakePeerState* peer = Fake().PeerOf(*controls[i].second);
         ASSERT_NE(peer, nullptr);
-        EXPECT_EQ(Box(peer->Bounds), expected[i]->Bounds);
+        EXPECT_EQ(Box(peer->Bounds), i == 0 ? windowBounds : expected[i]->Bounds);
         EXPECT_EQ(peer->Font.PixelHeight, expected[i]->FontPixels);
     }
     EXPECT_EQ(form->PixelsPerInch(), c.pixelsPerInch);
     EXPECT_EQ(Fake().PeerOf(*form->Memo1), nullptr);
     EXPECT_EQ(Fake().PeerOf(*form->Memo2), nullptr);
+}
+
+TEST_P(Scaling, PushesTheDesignScaledToTheScreenToThePeers)
+{
+    const ScaleCase& c = GetParam();
+    Fake().PixelsPerInch = c.pixelsPerInch;
+    const std::unique_ptr<TForm1> form = CreateMainWindow();
+    ExpectScaledPeers(form.get(), c, c.window.Bounds);
+}
+
+// Made on a screen of 192 ppi and moved over to one of the case's resolution
+// (down to 96: every length rounded twice), where the system places it anew.
+TEST_P(Scaling, FollowsTheWindowToAScreenOfAnotherResolution)
+{
+    const ScaleCase& c = GetParam();
+    Fake().PixelsPerInch = 192;
+    const std::unique_ptr<TForm1> form = CreateMainWindow();
+    form->ScreenPixelsPerInchChanged(c.pixelsPerInch, 40, 50);
+    ExpectScaledPeers(form.get(), c, {40, 50, c.window.Bounds[2], c.window.Bounds[3]});
 }
 
 // Each length of the 96-ppi design times the screen's ppi / 96, halves rounded

@@ -160,6 +160,14 @@ LRESULT TFormWindow::Handle(UINT message, WPARAM wParam, LPARAM lParam)
         }
         break;
     case WM_SETFOCUS: RestoreFocus(); return 0;
+    case WM_DPICHANGED:
+        // Moved over to a screen of another resolution: the form scales its
+        // layout as it did at start, at the place the system suggests.
+        if (Form() != nullptr) {
+            const RECT& suggested = *reinterpret_cast<const RECT*>(lParam);
+            Form()->ScreenPixelsPerInchChanged(HIWORD(wParam), suggested.left, suggested.top);
+        }
+        return 0;
     default: break;
     }
     return TPeerWindow::Handle(message, wParam, lParam);
