@@ -40,3 +40,21 @@ function(hex2ascii_add_resources target)
     VERBATIM)
   target_sources(${target} PRIVATE ${output} ${PROJECT_SOURCE_DIR}/vcl/Resources.cpp)
 endfunction()
+
+# A small Windows program or DLL that a Linux build runs under Wine (a test's
+# helper, a benchmark's reference), built with the cross compiler of the windows
+# preset from SOURCES, with our warnings as errors and the runtime linked in;
+# OPTIONS add to the compiler's (-shared, -mwindows).
+function(hex2ascii_cross_build output)
+  cmake_parse_arguments(ARG "" "" "SOURCES;OPTIONS" ${ARGN})
+  find_program(HEX2ASCII_MINGW_CXX NAMES x86_64-w64-mingw32-g++-posix REQUIRED)
+  get_filename_component(directory ${output} DIRECTORY)
+  get_filename_component(name ${output} NAME)
+  add_custom_command(OUTPUT ${output}
+    COMMAND ${CMAKE_COMMAND} -E make_directory ${directory}
+    COMMAND ${HEX2ASCII_MINGW_CXX} -std=c++20 -O2 -Wall -Wextra -Wpedantic -Werror -static ${ARG_OPTIONS}
+            -o ${output} ${ARG_SOURCES}
+    DEPENDS ${ARG_SOURCES}
+    COMMENT "Cross-building ${name} for Windows"
+    VERBATIM)
+endfunction()

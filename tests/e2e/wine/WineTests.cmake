@@ -15,18 +15,10 @@ find_program(HEX2ASCII_WINESERVER NAMES wineserver64 wineserver HINTS /usr/lib/w
 # The helper that tells when a program under Wine has handled its input, and the
 # hook it puts into the program, built with the cross compiler that builds the
 # Windows program.
-find_program(HEX2ASCII_MINGW_CXX NAMES x86_64-w64-mingw32-g++-posix REQUIRED)
 set(wineHelpers ${CMAKE_CURRENT_BINARY_DIR}/wine)
-set(mingwFlags -std=c++20 -O2 -Wall -Wextra -Wpedantic -Werror -static)
-add_custom_command(OUTPUT ${wineHelpers}/input-probe.exe ${wineHelpers}/e2e-probe-hook.dll
-  COMMAND ${CMAKE_COMMAND} -E make_directory ${wineHelpers}
-  COMMAND ${HEX2ASCII_MINGW_CXX} ${mingwFlags} -o ${wineHelpers}/input-probe.exe
-          ${CMAKE_CURRENT_SOURCE_DIR}/wine/InputProbe.cpp
-  COMMAND ${HEX2ASCII_MINGW_CXX} ${mingwFlags} -shared -o ${wineHelpers}/e2e-probe-hook.dll
-          ${CMAKE_CURRENT_SOURCE_DIR}/wine/ProbeHook.cpp
-  DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/wine/InputProbe.cpp ${CMAKE_CURRENT_SOURCE_DIR}/wine/ProbeHook.cpp
-  COMMENT "Building the Windows helpers input-probe.exe and e2e-probe-hook.dll"
-  VERBATIM)
+hex2ascii_cross_build(${wineHelpers}/input-probe.exe SOURCES ${CMAKE_CURRENT_SOURCE_DIR}/wine/InputProbe.cpp)
+hex2ascii_cross_build(${wineHelpers}/e2e-probe-hook.dll SOURCES ${CMAKE_CURRENT_SOURCE_DIR}/wine/ProbeHook.cpp
+  OPTIONS -shared)
 add_custom_target(e2e_wine_helpers DEPENDS ${wineHelpers}/input-probe.exe ${wineHelpers}/e2e-probe-hook.dll)
 add_dependencies(e2e_harness e2e_wine_helpers)
 target_compile_definitions(e2e_harness PRIVATE HEX2ASCII_WINE_LOADER="${HEX2ASCII_WINE_LOADER}"
