@@ -11,11 +11,20 @@
 #include "vcl/win32/KeyInput.h"
 #include "vcl/win32/WideText.h"
 
+#include <unordered_map>
+
 namespace {
 
-// The window property that leads from a window of this back end's to its peer;
-// any other window, the system's message box say, has none.
-constexpr wchar_t PeerProperty[] = L"hex2ascii.TPeerWindow";
+// What leads from a window of this back end's to its peer; any other window, the
+// system's message box say, has none. Kept in the process, not as a window
+// property: every message looks its window's peer up, and under Wine each
+// property lookup is a request to the server (about 160 of them before the
+// main window's first paint).
+std::unordered_map<HWND, TPeerWindow*>& PeersByWindow()
+{
+    static std::unordered_map<HWND, TPeerWindow*> peers;
+    return peers;
+}
 
 COLORREF ColorRefOf(TRgb rgb)
 {
@@ -56,13 +65,14 @@ TPeerWindow::~TPeerWindow()
 
 TPeerWindow* TPeerWindow::Of(HWND hwnd)
 {
-    return hwnd != nullptr ? static_cast<TPeerWindow*>(GetPropW(hwnd, PeerProperty)) : nullptr;
+    const auto found = PeersByWindow().find(hwnd);
+    return found != PeersByWindow().end() ? found->second : nullptr;
 }
 
 void TPeerWindow::Attach(HWND hwnd)
 {
     hwnd_ = hwnd;
-    SetPropW(hwnd, PeerProperty, this);
+    PeersByWindow()[hwnd] = this;
 }
 
 void TPeerWindow::Subclass(HWND hwnd)
@@ -87,7 +97,7 @@ void TPeerWindow::ReplaceSubclassed(HWND replacement)
 
 void TPeerWindow::Detach()
 {
-    RemovePropW(hwnd_, PeerProperty);
+    PeersByWindow().erase(hwnd_);
     hwnd_ = nullptr;
 }
 
