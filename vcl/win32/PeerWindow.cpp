@@ -279,8 +279,8 @@ void TPeerWindow::ShowFont(const TPeerFont& font)
 {
     font_ = FontOf(font);
     textColor_ = ColorRefOf(font.Color);
-    SendMessageW(hwnd_, WM_SETFONT, reinterpret_cast<WPARAM>(font_), TRUE);
-    InvalidateRect(hwnd_, nullptr, TRUE);
+    SendMessageW(hwnd_, WM_SETFONT, reinterpret_cast<WPARAM>(font_), FALSE);
+    Repaint();
 }
 
 void TPeerWindow::ShowColor(TRgb color)
@@ -290,12 +290,21 @@ void TPeerWindow::ShowColor(TRgb color)
     }
     backColor_ = ColorRefOf(color);
     brush_ = CreateSolidBrush(backColor_);
-    InvalidateRect(hwnd_, nullptr, TRUE);
+    Repaint();
 }
 
 void TPeerWindow::ShowText(const std::string& utf8)
 {
     SetWindowTextW(hwnd_, WideText(utf8).c_str());
+}
+
+// Under Wine every invalidation is a request to the server, a window's that
+// does not show yet too; the controls get their fonts and colours before they show.
+void TPeerWindow::Repaint()
+{
+    if (IsWindowVisible(hwnd_)) {
+        InvalidateRect(hwnd_, nullptr, TRUE);
+    }
 }
 
 // The dialog manager moves the focus along the windows' order (Tab, Shift+Tab).
