@@ -23,12 +23,28 @@ struct Medians {
     double CpuMs;
 };
 
+std::string Formatted(double ratio)
+{
+    char text[32];
+    std::snprintf(text, sizeof text, "%.2f", ratio);
+    return text;
+}
+
 // The ratio of the first subject's median to another's, for the table.
 std::string Ratio(double program, double reference)
 {
-    char text[32];
-    std::snprintf(text, sizeof text, "%.2f", program / reference);
-    return text;
+    return Formatted(program / reference);
+}
+
+// The median of the ratios of runs next to each other: a change in the
+// machine's load between rounds moves both runs of a pair alike.
+std::string PairedRatio(const std::vector<double>& program, const std::vector<double>& reference)
+{
+    std::vector<double> ratios;
+    for (std::size_t round = 0; round < program.size() && round < reference.size(); ++round) {
+        ratios.push_back(program[round] / reference[round]);
+    }
+    return Formatted(Median(ratios));
 }
 
 // Figures taken on a shared machine say little without its load.
@@ -98,17 +114,19 @@ void PrintTable(const std::vector<StartupSubject>& subjects, int runs, const std
     }
     std::printf("medians of %d runs each (after %d warm-up runs), alternating, %s\n\n", runs, WarmUpRuns,
                 session.c_str());
-    std::printf("%-16s %10s %11s %8s %13s %10s %8s\n", "program", "mapped ms", "painted ms", "CPU ms",
-                "peak RSS KiB", "paint/ref", "RSS/ref");
+    std::printf("%-24s %10s %11s %8s %13s %10s %9s %8s\n", "program", "mapped ms", "painted ms", "CPU ms",
+                "peak RSS KiB", "paint/ref", "per round", "RSS/ref");
     const Medians& program = medians.front();
     for (std::size_t i = 0; i < subjects.size(); ++i) {
-        const std::string paintRatio = i == 0 ? "" : Ratio(program.PaintedMs, medians[i].PaintedMs);
-        const std::string rssRatio = i == 0 ? "" : Ratio(program.PeakRssKib, medians[i].PeakRssKib);
-        std::printf("%-16s %10.1f %11.1f %8.1f %13.0f %10s %8s\n", subjects[i].Name.c_str(), medians[i].MappedMs,
-                    medians[i].PaintedMs, medians[i].CpuMs, medians[i].PeakRssKib, paintRatio.c_str(),
-                    rssRatio.c_str());
+        const bool reference = i > 0;
+        const std::string paintRatio = reference ? Ratio(program.PaintedMs, medians[i].PaintedMs) : "";
+        const std::string pairedRatio = reference ? PairedRatio(subjects[0].PaintedMs, subjects[i].PaintedMs) : "";
+        const std::string rssRatio = reference ? Ratio(program.PeakRssKib, medians[i].PeakRssKib) : "";
+        std::printf("%-24s %10.1f %11.1f %8.1f %13.0f %10s %9s %8s\n", subjects[i].Name.c_str(),
+                    medians[i].MappedMs, medians[i].PaintedMs, medians[i].CpuMs, medians[i].PeakRssKib,
+                    paintRatio.c_str(), pairedRatio.c_str(), rssRatio.c_str());
     }
-    std::printf("\n(paint/ref and RSS/ref: %s's median over the reference's; the target is at most 1.1 against "
-                "%s)\n",
+    std::printf("\n(paint/ref and RSS/ref: %s's median over the reference's; per round: the median of the ratios "
+                "of its painted time to the reference's in the same round; the target is at most 1.1 against %s)\n",
                 subjects.front().Name.c_str(), target.c_str());
 }
