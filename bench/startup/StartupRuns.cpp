@@ -97,8 +97,11 @@ void RunWithRetries(WindowWatch& watch, StartupSubject& subject, bool record)
 void RunAlternating(WindowWatch& watch, std::vector<StartupSubject>& subjects, int runs)
 {
     PrintLoad("before");
+    // Each round starts with the next subject, so that none always follows the
+    // same one and meets what is left of its run (a server still clearing up).
     for (int round = 0; round < WarmUpRuns + runs; ++round) {
-        for (StartupSubject& subject : subjects) {
+        for (std::size_t turn = 0; turn < subjects.size(); ++turn) {
+            StartupSubject& subject = subjects[(static_cast<std::size_t>(round) + turn) % subjects.size()];
             RunWithRetries(watch, subject, round >= WarmUpRuns);
         }
     }

@@ -25,8 +25,8 @@ struct StartupSubject {
     std::vector<double> CpuMs;
 };
 
-// Starts every subject once a round, in the order given, until its main window
-// is painted, and ends it: a few warm-up rounds, then runs recorded ones.
+// Starts every subject once a round, each round from the next one on, until its
+// main window is painted, and ends it: a few warm-up rounds, then runs recorded ones.
 void RunAlternating(WindowWatch& watch, std::vector<StartupSubject>& subjects, int runs);
 
 // Prints the medians, and the first subject's over each other's; target names
