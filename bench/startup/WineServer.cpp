@@ -46,15 +46,26 @@ WineServer::WineServer(const e2e::ProgramCommand& command, const std::string& wi
     if (Run({wineRun, "--prefix"}, command_, WineStartTimeout) != 0) {
         throw std::runtime_error("the Wine prefix " + command_.winePrefix + " could not be made");
     }
-    // 2: a server runs in the prefix already, from something else.
+    // 2: a server runs in the prefix already, from something else, with Wine's
+    // services on another display.
     if (const int code = Run({e2e::WineServerExecutable(), Linger}, command_, WineStartTimeout); code != 0) {
-        throw std::runtime_error(code == 2 ? "a wineserver runs in " + command_.winePrefix + " already"
+        throw std::runtime_error(code == 2 ? "a wineserver runs in " + command_.winePrefix +
+                                                 " already (end it with " + wineRun + " --stop)"
                                            : "the wineserver of " + command_.winePrefix + " did not start");
     }
+    try {
+        StartServices();
+    } catch (...) {
+        EndServer(command_);
+        throw;
+    }
+}
+
+void WineServer::StartServices() const
+{
     std::vector<std::string> wineboot = command_.launcher;
     wineboot.push_back("wineboot");
     if (Run(wineboot, command_, WineStartTimeout) != 0) {
-        EndServer(command_);
         throw std::runtime_error("wineboot did not bring up Wine's services in " + command_.winePrefix);
     }
 }

@@ -19,5 +19,7 @@ public:
     WineServer& operator=(const WineServer&) = delete;
 
 private:
+    void StartServices() const;
+
     e2e::ProgramCommand command_;
 };

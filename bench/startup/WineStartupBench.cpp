@@ -6,7 +6,7 @@
 // first paint is complete, reads the CPU time and peak resident set; prints
 // medians and the program's ratios to each reference.
 //
-// usage: bench_startup_wine [runs [program.exe reference.exe...]] (by default
+// usage: bench_startup_wine [runs [program.exe [reference.exe...]]] (by default
 // the Windows build tree's hex2ascii.exe and the references built beside this)
 #include "PrivateXSession.h"
 #include "StartupRuns.h"
@@ -35,12 +35,16 @@ StartupSubject UnderWine(const e2e::ProgramCommand& command, const std::string& 
     return {std::filesystem::path(command.executable).stem().string(), options.argv, options.environment};
 }
 
+// The program first, then the references.
 std::vector<std::string> Executables(int argc, char** argv)
 {
+    std::vector<std::string> executables = {argc > 2 ? argv[2] : HEX2ASCII_WINDOWS_PROGRAM};
     if (argc > 3) {
-        return {argv + 2, argv + argc};
+        executables.insert(executables.end(), argv + 3, argv + argc);
+    } else {
+        executables.insert(executables.end(), {WIN32_REFERENCE_PROGRAM, WIN32_MANIFEST_REFERENCE_PROGRAM});
     }
-    return {HEX2ASCII_WINDOWS_PROGRAM, WIN32_REFERENCE_PROGRAM, WIN32_MANIFEST_REFERENCE_PROGRAM};
+    return executables;
 }
 
 } // namespace
