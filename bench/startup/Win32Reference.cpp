@@ -13,6 +13,10 @@ constexpr DWORD FrameStyle = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_MINIMI
 HWND input = nullptr;
 HWND output = nullptr;
 
+struct Bounds {
+    int Left, Top, Width, Height;
+};
+
 // The form's face by name, as the program asks for it; the prefix maps it to IPAPGothic.
 HFONT FormFont(int pixelHeight)
 {
@@ -21,16 +25,16 @@ HFONT FormFont(int pixelHeight)
 }
 
 HWND AddControl(HWND parent, const wchar_t* windowClass, const wchar_t* text, DWORD style, DWORD exStyle,
-                RECT bounds, int fontHeight)
+                Bounds bounds, int fontHeight)
 {
-    HWND control = CreateWindowExW(exStyle, windowClass, text, WS_CHILD | WS_VISIBLE | style, bounds.left,
-                                   bounds.top, bounds.right, bounds.bottom, parent, nullptr,
+    HWND control = CreateWindowExW(exStyle, windowClass, text, WS_CHILD | WS_VISIBLE | style, bounds.Left,
+                                   bounds.Top, bounds.Width, bounds.Height, parent, nullptr,
                                    GetModuleHandleW(nullptr), nullptr);
     SendMessageW(control, WM_SETFONT, reinterpret_cast<WPARAM>(FormFont(fontHeight)), FALSE);
     return control;
 }
 
-// Label2, MaskEdit1, Button1 and Edit1 of Unit1.dfm (left, top, width, height).
+// Label2, MaskEdit1, Button1 and Edit1 of Unit1.dfm, at their places on Panel1.
 void AddControls(HWND window)
 {
     AddControl(window, L"STATIC", L"16進数をASCII文字コードに変換します", SS_LEFTNOWORDWRAP | SS_NOPREFIX, 0,
