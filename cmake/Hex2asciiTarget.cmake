@@ -40,3 +40,35 @@ function(hex2ascii_add_resources target)
     VERBATIM)
   target_sources(${target} PRIVATE ${output} ${PROJECT_SOURCE_DIR}/vcl/Resources.cpp)
 endfunction()
+
+# A small Windows program or DLL that a Linux build runs under Wine (a test's
+# helper, a benchmark's reference), built with the cross compiler of the windows
+# preset from SOURCES, with our warnings as errors and the runtime linked in;
+# RESOURCES are .rc files compiled by windres into it (DEPENDS: the files they
+# name), OPTIONS add to the compiler's (-shared, -mwindows), LIBRARIES (-lmsi) follow the sources.
+function(hex2ascii_cross_build output)
+  cmake_parse_arguments(ARG "" "" "SOURCES;RESOURCES;DEPENDS;OPTIONS;LIBRARIES" ${ARGN})
+  find_program(HEX2ASCII_MINGW_CXX NAMES x86_64-w64-mingw32-g++-posix REQUIRED)
+  get_filename_component(directory ${output} DIRECTORY)
+  get_filename_component(name ${output} NAME)
+  set(objects "")
+  foreach(script IN LISTS ARG_RESOURCES)
+    find_program(HEX2ASCII_MINGW_WINDRES NAMES x86_64-w64-mingw32-windres REQUIRED)
+    get_filename_component(stem ${script} NAME_WE)
+    set(object ${directory}/${stem}.res)
+    add_custom_command(OUTPUT ${object}
+      COMMAND ${CMAKE_COMMAND} -E make_directory ${directory}
+      COMMAND ${HEX2ASCII_MINGW_WINDRES} -O coff -i ${script} -o ${object}
+      DEPENDS ${script} ${ARG_DEPENDS}
+      COMMENT "Compiling the resources of ${name}"
+      VERBATIM)
+    list(APPEND objects ${object})
+  endforeach()
+  add_custom_command(OUTPUT ${output}
+    COMMAND ${CMAKE_COMMAND} -E make_directory ${directory}
+    COMMAND ${HEX2ASCII_MINGW_CXX} -std=c++20 -O2 -Wall -Wextra -Wpedantic -Werror -static ${ARG_OPTIONS}
+            -o ${output} ${ARG_SOURCES} ${objects} ${ARG_LIBRARIES}
+    DEPENDS ${ARG_SOURCES} ${objects}
+    COMMENT "Cross-building ${name} for Windows"
+    VERBATIM)
+endfunction()

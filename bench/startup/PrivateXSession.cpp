@@ -19,13 +19,17 @@ namespace {
 
 constexpr auto StartDeadline = std::chrono::seconds(20);
 
-pid_t Spawn(const char* program, const char* const* arguments)
+pid_t Spawn(const char* program, const char* const* arguments,
+            const std::map<std::string, std::string>& environment = {})
 {
     const pid_t pid = fork();
     if (pid < 0) {
         throw std::runtime_error(std::string("cannot fork for ") + program);
     }
     if (pid == 0) {
+        for (const auto& [name, value] : environment) {
+            setenv(name.c_str(), value.c_str(), 1);
+        }
         execvp(program, const_cast<char* const*>(arguments));
         _exit(127);
     }
@@ -113,17 +117,30 @@ PrivateXSession::~PrivateXSession()
     Stop(xvfb_);
 }
 
-pid_t StartProgram(const std::string& program)
+pid_t StartProgram(const std::vector<std::string>& command, const std::map<std::string, std::string>& environment)
 {
-    const char* const arguments[] = {program.c_str(), nullptr};
-    return Spawn(program.c_str(), arguments);
+    std::vector<const char*> arguments;
+    for (const std::string& argument : command) {
+        arguments.push_back(argument.c_str());
+    }
+    arguments.push_back(nullptr);
+    return Spawn(arguments.front(), arguments.data(), environment);
 }
 
-long StopProgram(pid_t pid)
+namespace {
+
+double Milliseconds(const timeval& time)
+{
+    return static_cast<double>(time.tv_sec) * 1000.0 + static_cast<double>(time.tv_usec) / 1000.0;
+}
+
+} // namespace
+
+ProgramUsage StopProgram(pid_t pid)
 {
     kill(pid, SIGTERM);
     int status = 0;
     rusage usage{};
     wait4(pid, &status, 0, &usage);
-    return usage.ru_maxrss;
+    return {usage.ru_maxrss, Milliseconds(usage.ru_utime) + Milliseconds(usage.ru_stime)};
 }

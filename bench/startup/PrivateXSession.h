@@ -4,7 +4,9 @@
 
 #include <sys/types.h>
 
+#include <map>
 #include <string>
+#include <vector>
 
 class PrivateXSession {
 public:
@@ -25,8 +27,14 @@ private:
     std::string displayName_;
 };
 
-// Starts program with DISPLAY as this process has it; gives its process id.
-pid_t StartProgram(const std::string& program);
+// Starts a program (its path, then its arguments) with DISPLAY as this process has
+// it and environment added; gives its process id.
+pid_t StartProgram(const std::vector<std::string>& command, const std::map<std::string, std::string>& environment);
 
-// Ends the process (SIGTERM) and waits for it; gives its peak resident set in KiB.
-long StopProgram(pid_t pid);
+struct ProgramUsage {
+    long PeakRssKib = 0;
+    double CpuMs = 0;   // user and system time, over the whole run
+};
+
+// Ends the process (SIGTERM) and waits for it; gives what it used.
+ProgramUsage StopProgram(pid_t pid);

@@ -55,10 +55,13 @@ void WindowWatch::Track(unsigned long window)
     damages_[window] = XDamageCreate(display_, window, XDamageReportNonEmpty);
 }
 
-bool WindowWatch::IsMapped(unsigned long window)
+// Wine shows a window of no size, such as the application window that stands for
+// a Windows program on the taskbar, as a window of one pixel: never the main window.
+bool WindowWatch::IsShown(unsigned long window)
 {
     XWindowAttributes attributes{};
-    return XGetWindowAttributes(display_, window, &attributes) != 0 && attributes.map_state != IsUnmapped;
+    return XGetWindowAttributes(display_, window, &attributes) != 0 && attributes.map_state != IsUnmapped &&
+           (attributes.width > 1 || attributes.height > 1);
 }
 
 bool WindowWatch::BelongsTo(unsigned long window, pid_t pid)
@@ -102,7 +105,7 @@ StartupTimes WindowWatch::WaitForFirstPaint(pid_t pid, std::chrono::steady_clock
                                    : event.type == damageEventBase_ + XDamageNotify
                                        ? reinterpret_cast<const XDamageNotifyEvent&>(event).drawable
                                        : 0;
-        if (mainWindow == 0 && damages_.contains(seen) && IsMapped(seen) && BelongsTo(seen, pid)) {
+        if (mainWindow == 0 && damages_.contains(seen) && IsShown(seen) && BelongsTo(seen, pid)) {
             times.MappedMs = MillisecondsSince(start);
             mainWindow = seen;
         }

@@ -21,14 +21,14 @@ public:
     WindowWatch(const WindowWatch&) = delete;
     WindowWatch& operator=(const WindowWatch&) = delete;
 
-    // Waits until a window whose _NET_WM_PID is pid has been mapped and has then
-    // finished its first paint: the time of its last damage before it stays
-    // unchanged for a while. Both times count from start.
+    // Waits until a window whose _NET_WM_PID is pid has been mapped, larger than
+    // one pixel, and has then finished its first paint: the time of its last
+    // damage before it stays unchanged for a while. Both times count from start.
     StartupTimes WaitForFirstPaint(pid_t pid, std::chrono::steady_clock::time_point start);
 
 private:
     void Track(unsigned long window);
-    bool IsMapped(unsigned long window);
+    bool IsShown(unsigned long window);
     bool BelongsTo(unsigned long window, pid_t pid);
 
     struct _XDisplay* display_ = nullptr;

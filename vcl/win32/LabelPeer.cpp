@@ -18,7 +18,7 @@ public:
     {
         const LONG_PTR style = GetWindowLongPtrW(Handle(), GWL_STYLE) & ~static_cast<LONG_PTR>(SS_TYPEMASK);
         SetWindowLongPtrW(Handle(), GWL_STYLE, style | (wordWrap ? SS_LEFT : SS_LEFTNOWORDWRAP));
-        InvalidateRect(Handle(), nullptr, TRUE);
+        Repaint();
     }
 
     HBRUSH PaintColors(HDC dc) override { return ParentBackground(dc); }

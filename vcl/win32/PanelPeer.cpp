@@ -20,12 +20,12 @@ public:
     void SetBevel(TPeerBevel bevel) override
     {
         bevel_ = bevel;
-        InvalidateRect(Handle(), nullptr, TRUE);
+        Repaint();
     }
     void SetText(const std::string& utf8) override
     {
         ShowText(utf8);
-        InvalidateRect(Handle(), nullptr, TRUE);
+        Repaint();
     }
 
 protected:

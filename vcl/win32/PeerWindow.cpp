@@ -11,11 +11,20 @@
 #include "vcl/win32/KeyInput.h"
 #include "vcl/win32/WideText.h"
 
+#include <unordered_map>
+
 namespace {
 
-// The window property that leads from a window of this back end's to its peer;
-// any other window, the system's message box say, has none.
-constexpr wchar_t PeerProperty[] = L"hex2ascii.TPeerWindow";
+// What leads from a window of this back end's to its peer; any other window, the
+// system's message box say, has none. Kept in the process, not as a window
+// property: every message looks its window's peer up, and under Wine each
+// property lookup is a request to the server (about 160 of them before the
+// main window's first paint).
+std::unordered_map<HWND, TPeerWindow*>& PeersByWindow()
+{
+    static std::unordered_map<HWND, TPeerWindow*> peers;
+    return peers;
+}
 
 COLORREF ColorRefOf(TRgb rgb)
 {
@@ -56,13 +65,14 @@ TPeerWindow::~TPeerWindow()
 
 TPeerWindow* TPeerWindow::Of(HWND hwnd)
 {
-    return hwnd != nullptr ? static_cast<TPeerWindow*>(GetPropW(hwnd, PeerProperty)) : nullptr;
+    const auto found = PeersByWindow().find(hwnd);
+    return found != PeersByWindow().end() ? found->second : nullptr;
 }
 
 void TPeerWindow::Attach(HWND hwnd)
 {
     hwnd_ = hwnd;
-    SetPropW(hwnd, PeerProperty, this);
+    PeersByWindow()[hwnd] = this;
 }
 
 void TPeerWindow::Subclass(HWND hwnd)
@@ -87,7 +97,7 @@ void TPeerWindow::ReplaceSubclassed(HWND replacement)
 
 void TPeerWindow::Detach()
 {
-    RemovePropW(hwnd_, PeerProperty);
+    PeersByWindow().erase(hwnd_);
     hwnd_ = nullptr;
 }
 
@@ -269,8 +279,8 @@ void TPeerWindow::ShowFont(const TPeerFont& font)
 {
     font_ = FontOf(font);
     textColor_ = ColorRefOf(font.Color);
-    SendMessageW(hwnd_, WM_SETFONT, reinterpret_cast<WPARAM>(font_), TRUE);
-    InvalidateRect(hwnd_, nullptr, TRUE);
+    SendMessageW(hwnd_, WM_SETFONT, reinterpret_cast<WPARAM>(font_), FALSE);
+    Repaint();
 }
 
 void TPeerWindow::ShowColor(TRgb color)
@@ -280,12 +290,21 @@ void TPeerWindow::ShowColor(TRgb color)
     }
     backColor_ = ColorRefOf(color);
     brush_ = CreateSolidBrush(backColor_);
-    InvalidateRect(hwnd_, nullptr, TRUE);
+    Repaint();
 }
 
 void TPeerWindow::ShowText(const std::string& utf8)
 {
     SetWindowTextW(hwnd_, WideText(utf8).c_str());
+}
+
+// Under Wine every invalidation is a request to the server, a window's that
+// does not show yet too; the controls get their fonts and colours before they show.
+void TPeerWindow::Repaint()
+{
+    if (IsWindowVisible(hwnd_)) {
+        InvalidateRect(hwnd_, nullptr, TRUE);
+    }
 }
 
 // The dialog manager moves the focus along the windows' order (Tab, Shift+Tab).

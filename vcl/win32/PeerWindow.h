@@ -60,6 +60,9 @@ protected:
     void ShowFont(const TPeerFont& font);
     void ShowColor(TRgb color);
     void ShowText(const std::string& utf8);
+    // Has the window painted anew where it shows; one not shown yet is painted
+    // whole as it shows.
+    void Repaint();
     void OrderChildren(std::span<TControlPeer* const> children);
     // Cuts the peer off from its control and deletes it: at once, or once it
     // is out of the messages it is handling.

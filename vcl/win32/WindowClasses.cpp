@@ -17,16 +17,24 @@ HICON ProgramIcon(int sizeMetric)
         LoadImageW(GetModuleHandleW(nullptr), L"MAINICON", IMAGE_ICON, size, size, LR_DEFAULTCOLOR | LR_SHARED));
 }
 
+// What the classes share, loaded once: under Wine every load asks the server
+// about the displays again.
+struct TClassLook {
+    HICON icon;
+    HICON smallIcon;
+    HCURSOR cursor;
+};
+
 // Every window of the program carries the application icon, message boxes included.
-void Register(const wchar_t* name, WNDPROC procedure)
+void Register(const wchar_t* name, WNDPROC procedure, const TClassLook& look)
 {
     WNDCLASSEXW windowClass{};
     windowClass.cbSize = sizeof windowClass;
     windowClass.lpfnWndProc = procedure;
     windowClass.hInstance = GetModuleHandleW(nullptr);
-    windowClass.hIcon = ProgramIcon(SM_CXICON);
-    windowClass.hIconSm = ProgramIcon(SM_CXSMICON);
-    windowClass.hCursor = LoadCursorW(nullptr, IDC_ARROW);
+    windowClass.hIcon = look.icon;
+    windowClass.hIconSm = look.smallIcon;
+    windowClass.hCursor = look.cursor;
     windowClass.hbrBackground = reinterpret_cast<HBRUSH>(static_cast<INT_PTR>(COLOR_BTNFACE + 1));
     windowClass.lpszClassName = name;
     if (RegisterClassExW(&windowClass) == 0) {
@@ -44,8 +52,9 @@ void EnsureWindowClasses()
     }
     const INITCOMMONCONTROLSEX controls{sizeof controls, ICC_STANDARD_CLASSES};
     InitCommonControlsEx(&controls);
-    Register(FormClassName, &TPeerWindow::WindowProc);
-    Register(PanelClassName, &TPeerWindow::WindowProc);
-    Register(ApplicationClassName, &ApplicationWindowProc);
+    const TClassLook look{ProgramIcon(SM_CXICON), ProgramIcon(SM_CXSMICON), LoadCursorW(nullptr, IDC_ARROW)};
+    Register(FormClassName, &TPeerWindow::WindowProc, look);
+    Register(PanelClassName, &TPeerWindow::WindowProc, look);
+    Register(ApplicationClassName, &ApplicationWindowProc, look);
     registered = true;
 }

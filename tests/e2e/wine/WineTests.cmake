@@ -16,25 +16,12 @@ find_program(HEX2ASCII_WINESERVER NAMES wineserver64 wineserver HINTS /usr/lib/w
 # hook it puts into the program; and the one that reports what Windows shows of an
 # installation (InstallProbe.cpp); built with the cross compiler that builds the
 # Windows program.
-find_program(HEX2ASCII_MINGW_CXX NAMES x86_64-w64-mingw32-g++-posix REQUIRED)
 set(wineHelpers ${CMAKE_CURRENT_BINARY_DIR}/wine)
-set(mingwFlags -std=c++20 -O2 -Wall -Wextra -Wpedantic -Werror -static)
-add_custom_command(OUTPUT ${wineHelpers}/input-probe.exe ${wineHelpers}/e2e-probe-hook.dll
-  COMMAND ${CMAKE_COMMAND} -E make_directory ${wineHelpers}
-  COMMAND ${HEX2ASCII_MINGW_CXX} ${mingwFlags} -o ${wineHelpers}/input-probe.exe
-          ${CMAKE_CURRENT_SOURCE_DIR}/wine/InputProbe.cpp
-  COMMAND ${HEX2ASCII_MINGW_CXX} ${mingwFlags} -shared -o ${wineHelpers}/e2e-probe-hook.dll
-          ${CMAKE_CURRENT_SOURCE_DIR}/wine/ProbeHook.cpp
-  DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/wine/InputProbe.cpp ${CMAKE_CURRENT_SOURCE_DIR}/wine/ProbeHook.cpp
-  COMMENT "Building the Windows helpers input-probe.exe and e2e-probe-hook.dll"
-  VERBATIM)
-add_custom_command(OUTPUT ${wineHelpers}/install-probe.exe
-  COMMAND ${CMAKE_COMMAND} -E make_directory ${wineHelpers}
-  COMMAND ${HEX2ASCII_MINGW_CXX} ${mingwFlags} -o ${wineHelpers}/install-probe.exe
-          ${CMAKE_CURRENT_SOURCE_DIR}/wine/InstallProbe.cpp -lmsi -lole32 -lshell32 -luuid
-  DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/wine/InstallProbe.cpp
-  COMMENT "Building the Windows helper install-probe.exe"
-  VERBATIM)
+hex2ascii_cross_build(${wineHelpers}/input-probe.exe SOURCES ${CMAKE_CURRENT_SOURCE_DIR}/wine/InputProbe.cpp)
+hex2ascii_cross_build(${wineHelpers}/e2e-probe-hook.dll SOURCES ${CMAKE_CURRENT_SOURCE_DIR}/wine/ProbeHook.cpp
+  OPTIONS -shared)
+hex2ascii_cross_build(${wineHelpers}/install-probe.exe SOURCES ${CMAKE_CURRENT_SOURCE_DIR}/wine/InstallProbe.cpp
+  LIBRARIES -lmsi -lole32 -lshell32 -luuid)
 add_custom_target(e2e_wine_helpers DEPENDS ${wineHelpers}/input-probe.exe ${wineHelpers}/e2e-probe-hook.dll
   ${wineHelpers}/install-probe.exe)
 add_dependencies(e2e_harness e2e_wine_helpers)
