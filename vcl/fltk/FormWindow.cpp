@@ -55,6 +55,7 @@ public:
     void SetOwner(TWindowPeer& owner) override { SetTransientFor(*this, dynamic_cast<Fl_Window&>(owner)); }
     void Activate() override { RequestActivation(*this); }
     bool Shown() const override { return const_cast<TFormWindow*>(this)->shown() != 0; }
+    TPoint ClientOrigin() const override { return {x(), y()}; }
 
     TRect WorkArea() const override
     {

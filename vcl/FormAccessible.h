@@ -1,0 +1,21 @@
+// TFormAccessible: a form as assistive technology sees it: a frame, or a dialog
+// while it is modal, named by its title bar, active or not; its parent is the
+// application's object (ApplicationAccessible()), whose children are the shown forms.
+#pragma once
+
+#include "vcl/ControlAccessible.h"
+
+class TForm;
+
+class TFormAccessible final : public TControlAccessible {
+public:
+    explicit TFormAccessible(TForm& form);
+
+    TAccessibleRole Role() const override;
+    std::string Name() const override;
+    TAccessibleStates States() const override;
+    TRect ScreenBounds() const override;
+
+private:
+    TForm& Form() const;
+};
