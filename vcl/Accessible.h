@@ -15,7 +15,7 @@
 #include <string>
 #include <vector>
 
-enum class TAccessibleRole { Application, Frame, Dialog, Panel, Label, Entry, PushButton, Icon, Memo };
+enum class TAccessibleRole { Application, Frame, Dialog, Alert, Panel, Label, Entry, PushButton, Icon, Memo };
 
 // A set of states, as bits.
 using TAccessibleStates = std::uint32_t;

@@ -133,7 +133,7 @@ void TControl::SetVisible(bool visible)
     } else if (visible_ && parent_ != nullptr && parent_->HandleAllocated()) {
         HandleNeeded();   // shown for the first time
     }
-    if (changed) {
+    if (changed && peer_) {   // what has no window yet was never seen
         AnnounceVisibility(*this, visible_, index);
     }
 }

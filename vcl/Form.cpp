@@ -278,7 +278,7 @@ TPeerPtr<TControlPeer> TForm::CreatePeer()
 
 std::unique_ptr<TAccessible> TForm::CreateAccessible()
 {
-    return std::make_unique<TFormAccessible>(*this);
+    return std::make_unique<TFormAccessible>(*this, false);
 }
 
 TWindowPeer& TForm::WindowPeer() const

@@ -48,7 +48,10 @@ TAccessible& ApplicationAccessible()
     return application;
 }
 
-TFormAccessible::TFormAccessible(TForm& form) : TControlAccessible(form, TAccessibleRole::Frame) {}
+TFormAccessible::TFormAccessible(TForm& form, bool messageBox)
+    : TControlAccessible(form, TAccessibleRole::Frame), messageBox_(messageBox)
+{
+}
 
 TForm& TFormAccessible::Form() const
 {
@@ -57,6 +60,9 @@ TForm& TFormAccessible::Form() const
 
 TAccessibleRole TFormAccessible::Role() const
 {
+    if (messageBox_) {
+        return TAccessibleRole::Alert;
+    }
     return Form().Modal() ? TAccessibleRole::Dialog : TAccessibleRole::Frame;
 }
 

@@ -1,5 +1,6 @@
 // TFormAccessible: a form as assistive technology sees it: a frame, or a dialog
-// while it is modal, named by its title bar, active or not; its parent is the
+// while it is modal (an alert for a message box), named by its title bar,
+// active or not; its parent is the
 // application's object (ApplicationAccessible()), whose children are the shown forms.
 #pragma once
 
@@ -9,7 +10,8 @@ class TForm;
 
 class TFormAccessible final : public TControlAccessible {
 public:
-    explicit TFormAccessible(TForm& form);
+    // A message box is an alert; another form is a frame, or a dialog while modal.
+    TFormAccessible(TForm& form, bool messageBox);
 
     TAccessibleRole Role() const override;
     std::string Name() const override;
@@ -18,4 +20,6 @@ public:
 
 private:
     TForm& Form() const;
+
+    bool messageBox_;
 };

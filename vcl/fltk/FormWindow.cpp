@@ -2,6 +2,7 @@
 // manager, closing, modality, the dialog keys and the focus cycle.
 #include "vcl/DispatchGuard.h"
 #include "vcl/Form.h"
+#include "vcl/fltk/AccessibilityHost.h"
 #include "vcl/fltk/IconImage.h"
 #include "vcl/fltk/Peers.h"
 #include "vcl/fltk/WidgetPeer.h"
@@ -77,6 +78,7 @@ public:
     void flush() override
     {
         Guarded([this] { Fl_Window::flush(); });
+        NoteFirstPaint();
     }
 
 protected:

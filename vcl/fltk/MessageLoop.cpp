@@ -4,6 +4,7 @@
 
 #include "vcl/DispatchGuard.h"
 #include "vcl/IconDecoder.h"
+#include "vcl/fltk/AccessibilityHost.h"
 #include "vcl/fltk/FocusReport.h"
 #include "vcl/fltk/IconImage.h"
 #include "vcl/fltk/Display.h"
@@ -132,7 +133,7 @@ void PrepareMessageLoop(std::function<void()> terminationRequested, const IconPi
 void WaitForMessage()
 {
     Guarded([] {
-        Fl::wait();
+        WaitForEvents();
         ReportFocus();
     });
 }
