@@ -11,6 +11,7 @@
 #include "tests/e2e/harness/ProgramUnderTest.h"
 
 #include <fcntl.h>
+#include <signal.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -55,6 +56,14 @@ protected:
         window_.reset();
         application_.reset();
         ui_.reset();
+        if (program_) {
+            // A termination request ends the program normally, through its
+            // teardown with the bridge running (and a sanitizer's checks at exit).
+            kill(program_->Pid(), SIGTERM);
+            const std::optional<ExitStatus> status = program_->WaitForExit();
+            ASSERT_TRUE(status.has_value()) << "the program did not end";
+            EXPECT_TRUE(status->exited && status->code == 0) << status->Describe();
+        }
         program_.reset();
         session_.reset();
         client_.reset();
@@ -290,7 +299,9 @@ TEST(AccessibilityWithoutBusTest, PaintsStartsNothingAndWritesNothingToStandardE
     }   // the program stopped by its PID
     close(errorFd);
     EXPECT_EQ(ProcessesOnDisplay(desktop.DisplayName()), before);
-    EXPECT_EQ(std::filesystem::file_size(errors), 0u) << "the program wrote to standard error";
+    std::ifstream written(errors);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(written), std::istreambuf_iterator<char>()), "")
+        << "the program wrote to standard error";
     RemoveDirectory(runtime);
 }
 

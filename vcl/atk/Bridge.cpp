@@ -154,10 +154,12 @@ void TAtkBridge::AccessibleEvent(const TAccessibleEvent& event)
 
 } // namespace
 
-extern "C" __attribute__((visibility("default"))) TAccessibilityBridge* Hex2asciiStartAccessibility(TAccessible* model)
+extern "C" TAccessibilityBridge* Hex2asciiStartAccessibility(TAccessible* model)
 {
     return Safely<TAccessibilityBridge*>(nullptr, [&]() -> TAccessibilityBridge* {
-        static TAtkBridge bridge;
+        // Never destroyed: the program's forms and controls still tell it of
+        // their end after main, when a static of this module would be gone.
+        static TAtkBridge* const bridge = new TAtkBridge;
         Silence();
         RegisterAccessibleTypes();
         InstallUtil();
@@ -166,6 +168,6 @@ extern "C" __attribute__((visibility("default"))) TAccessibilityBridge* Hex2asci
         if (atk_bridge_adaptor_init(nullptr, nullptr) != 0) {
             return nullptr;
         }
-        return &bridge;
+        return bridge;
     });
 }

@@ -158,7 +158,7 @@ const HeardEvent& AtspiClient::WaitForEvent(const std::function<bool(const Heard
     return *found;
 }
 
-AccessibleRef AtspiClient::WaitForApplication(pid_t pid, milliseconds timeout)
+AccessibleRef AtspiClient::WaitForApplication(pid_t pid, milliseconds timeout, milliseconds pollStep)
 {
     AccessibleRef application;
     // The registry tells of a new application with an event on the desktop,
@@ -178,8 +178,7 @@ AccessibleRef AtspiClient::WaitForApplication(pid_t pid, milliseconds timeout)
             if (deadline.Expired()) {
                 throw TimeoutError("the program's application on the accessibility bus", timeout);
             }
-            const Deadline step(milliseconds(20));
-            HandleMessages(step);
+            HandleMessages(Deadline(pollStep));
         }
     }
     return application;

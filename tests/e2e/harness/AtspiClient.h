@@ -49,7 +49,9 @@ public:
     // libatspi caches of it (names, roles, states) the program's events keep up
     // to date; switching the cache off deadlocks libatspi 2.46, which then asks
     // for states from inside its own dispatch of an event.
-    AccessibleRef WaitForApplication(pid_t pid, milliseconds timeout = kDefaultTimeout);
+    // pollStep: how often the registry is asked (a benchmark asks often).
+    AccessibleRef WaitForApplication(pid_t pid, milliseconds timeout = kDefaultTimeout,
+                                     milliseconds pollStep = milliseconds(20));
     // Handles what has come in, then waits up to timeout for an event that test
     // takes among those heard since the last Forget(); returns it.
     const HeardEvent& WaitForEvent(const std::function<bool(const HeardEvent&)>& test, const std::string& what,
