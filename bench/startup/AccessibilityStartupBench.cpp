@@ -1,8 +1,8 @@
 // What a screen reader's presence costs at start: hex2ascii started in turn
 // without and with the session bus in its environment, on a desktop where the
 // AT-SPI bus launcher runs and a screen reader (libatspi) listens. Times from
-// exec: the main window mapped and painted, and, with the bus, the program's
-// application registered on the accessibility bus; and the peak resident set.
+// exec: the main window mapped and painted, and, with the bus, the registry's
+// announcement of the program's application; and the peak resident set.
 // Without a session bus the program never opens its accessibility module.
 //
 // usage: bench_startup_a11y [runs]
@@ -44,8 +44,15 @@ void RunOnce(WindowWatch& watch, e2e::AtspiClient& reader, const e2e::Accessibil
     const StartupTimes times = watch.WaitForFirstPaint(pid, start);
     double registeredMs = 0;
     if (subject.WithBus) {
-        reader.WaitForApplication(pid, e2e::kDefaultTimeout, e2e::milliseconds(1));
-        registeredMs = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+        // The registry announces each application it takes in on the desktop.
+        const e2e::HeardEvent& added = reader.WaitForEvent(
+            [](const e2e::HeardEvent& event) {
+                return event.type == "object:children-changed:add" && event.source
+                       && atspi_accessible_get_role(event.source.get(), nullptr) == ATSPI_ROLE_DESKTOP_FRAME;
+            },
+            "the registry's word of the new application");
+        registeredMs = std::chrono::duration<double, std::milli>(added.heard - start).count();
+        reader.Forget();
     }
     const long peakRss = StopProgram(pid);
     if (record) {
@@ -83,7 +90,7 @@ int main(int argc, char** argv)
         e2e::Desktop desktop;
         setenv("DISPLAY", desktop.DisplayName().c_str(), 1);
         const e2e::AccessibilityBus bus(desktop);
-        e2e::AtspiClient reader(bus, {"object:state-changed:focused", "object:text-changed"});
+        e2e::AtspiClient reader(bus, {"object:children-changed", "object:state-changed:focused"});
         WindowWatch watch;
         for (int round = 0; round < WarmUpRuns + runs; ++round) {
             for (Subject& subject : subjects) {

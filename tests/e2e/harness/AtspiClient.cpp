@@ -104,6 +104,7 @@ void AtspiClient::WaitForRegistry()
 void AtspiClient::OnEvent(AtspiEvent* event, void* self)
 {
     auto heard = std::make_unique<HeardEvent>();
+    heard->heard = Clock::now();
     heard->type = event->type != nullptr ? event->type : "";
     heard->detail1 = event->detail1;
     heard->detail2 = event->detail2;

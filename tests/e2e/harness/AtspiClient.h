@@ -35,6 +35,7 @@ struct HeardEvent {
     int detail2 = 0;
     std::string text;                // the event's text, where it carries one
     AccessibleRef source;
+    Clock::time_point heard;         // when the client handled it
 };
 
 class AtspiClient {
