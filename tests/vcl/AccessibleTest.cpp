@@ -8,7 +8,9 @@
 #include "tests/vcl/fake/FakeToolkit.h"
 #include "vcl/Accessible.h"
 #include "vcl/Application.h"
+#include "vcl/MessageForm.h"
 #include "vcl/Screen.h"
+#include "winapi/CodePage.h"
 
 #include <gtest/gtest.h>
 
@@ -303,6 +305,35 @@ TEST_F(Accessibility, AnnouncesAControlShownHiddenAndGone)
     TAccessible* gone = &extra->Accessible();
     delete extra;
     EXPECT_EQ(Listener.Of(TAccessibleEventKind::Destroyed, *gone).size(), 1u);
+}
+
+TEST_F(Accessibility, ShowsAMessageBoxAsAnAlertWithItsTextAndOkWhileItIsShown)
+{
+    {
+        TMessageForm box("hex2ascii", winapi::Utf8ToCp932("どこか一文字不足"), TMessageBoxIcon::None);
+        box.Show();
+        TAccessible& application = ApplicationAccessible();
+        ASSERT_EQ(application.ChildCount(), 2);
+        TAccessible* alert = application.Child(1);
+        ASSERT_EQ(alert, &box.Accessible());
+        EXPECT_EQ(alert->Role(), TAccessibleRole::Alert);
+        EXPECT_EQ(alert->Name(), "hex2ascii");
+        std::vector<std::pair<TAccessibleRole, std::string>> children;
+        for (int i = 0; i < alert->ChildCount(); ++i) {
+            children.emplace_back(alert->Child(i)->Role(), alert->Child(i)->Name());
+        }
+        const std::vector<std::pair<TAccessibleRole, std::string>> expected = {
+            {TAccessibleRole::Label, "どこか一文字不足"}, {TAccessibleRole::PushButton, "OK"}};
+        EXPECT_EQ(children, expected);
+        const auto added = Listener.Of(TAccessibleEventKind::ChildAdded, application);
+        ASSERT_EQ(added.size(), 1u);
+        EXPECT_EQ(added[0].Child, alert);
+        EXPECT_EQ(added[0].Offset, 1);
+        box.Close();
+    }
+    EXPECT_EQ(ApplicationAccessible().ChildCount(), 1);
+    EXPECT_EQ(Listener.Of(TAccessibleEventKind::ChildRemoved, ApplicationAccessible()).size(), 1u);
+    EXPECT_EQ(Listener.Events.back().Kind, TAccessibleEventKind::Destroyed);
 }
 
 } // namespace
