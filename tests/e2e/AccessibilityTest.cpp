@@ -8,6 +8,8 @@
 #include "tests/e2e/MainWindowDriver.h"
 #include "tests/e2e/harness/AccessibilityBus.h"
 #include "tests/e2e/harness/AtspiClient.h"
+#include "tests/e2e/harness/OtherApplication.h"
+#include "tests/e2e/harness/WindowManagerRequests.h"
 #include "tests/e2e/harness/ProgramUnderTest.h"
 
 #include <fcntl.h>
@@ -36,7 +38,8 @@ protected:
         client_ = std::make_unique<AtspiClient>(
             *bus_, std::vector<std::string>{"object:state-changed:focused", "object:state-changed:defunct",
                                             "object:text-changed",
-                                            "object:text-caret-moved", "object:children-changed", "window:activate"});
+                                            "object:text-caret-moved", "object:children-changed", "window:activate",
+                                            "window:deactivate"});
         ProgramCommand command = ProgramFromEnvironment();
         for (const auto& [name, value] : bus_->SessionEnvironment()) {
             command.environment[name] = value;
@@ -223,6 +226,19 @@ TEST_F(AccessibilityTest, FocusEventsFollowTab)
     EXPECT_EQ(WaitForEventFrom("object:state-changed:focused", output.get(), "the output's focus").detail1, 1);
     EXPECT_TRUE(Read(output.get()).states.count("focused"));
     EXPECT_FALSE(Read(button.get()).states.count("focused"));
+}
+
+TEST_F(AccessibilityTest, TheWindowIsDeactivatedAndActivatedAsTheUserLeavesAndReturns)
+{
+    XClient& x = desktop_->X();
+    OtherApplication other(desktop_->DisplayName());
+    RequestActivate(x, other.TopWindow());
+    WaitForEventFrom("window:deactivate", window_.get(), "the window's deactivation");
+    EXPECT_FALSE(Read(window_.get()).states.count("active"));
+    RequestActivate(x, program_->MainWindow());
+    WaitForEventFrom("window:activate", window_.get(), "the window's activation");
+    EXPECT_TRUE(Read(window_.get()).states.count("active"));
+    EXPECT_TRUE(Read(input_.get()).states.count("focused"));   // the focus comes back to where it was
 }
 
 TEST_F(AccessibilityTest, EditsThroughTheBusKeepTheFieldsRules)
