@@ -244,6 +244,7 @@ object Form1: TForm1
       Font.Height = -16
       Font.Name = 'ＭＳ Ｐゴシック'
       Font.Style = []
+      FocusControl = MaskEdit1
       ParentFont = False
     end
     object MaskEdit1: TMaskEdit

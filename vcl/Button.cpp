@@ -1,6 +1,7 @@
 // TButton: its keys, its properties and its peer.
 #include "vcl/Button.h"
 
+#include "vcl/ButtonAccessible.h"
 #include "vcl/FormReader.h"
 #include "vcl/PropertyValues.h"
 #include "vcl/Toolkit.h"
@@ -36,6 +37,11 @@ bool TButton::KeyDown(TKeyCode key, TShiftState shift)
     }
     Click();   // the button may be gone afterwards: touch nothing
     return true;
+}
+
+std::unique_ptr<TAccessible> TButton::CreateAccessible()
+{
+    return std::make_unique<TButtonAccessible>(*this);
 }
 
 TPeerPtr<TControlPeer> TButton::CreatePeer()

@@ -21,6 +21,7 @@ public:
 
 protected:
     TPeerPtr<TControlPeer> CreatePeer() override;
+    std::unique_ptr<TAccessible> CreateAccessible() override;
 
 private:
     bool default_ = false;

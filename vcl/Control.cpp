@@ -2,8 +2,10 @@
 // the guarded dispatch of toolkit events.
 #include "vcl/Control.h"
 
+#include "vcl/ControlAccessible.h"
 #include "vcl/DispatchGuard.h"
 #include "vcl/DisplayText.h"
+#include "vcl/Form.h"
 #include "vcl/MulDiv.h"
 #include "vcl/PropertyValues.h"
 #include "vcl/WinControl.h"
@@ -61,6 +63,12 @@ TControl::TControl(TComponent* owner) : TComponent(owner)
 
 TControl::~TControl()
 {
+    if (TForm* form = GetParentForm(*this); form != nullptr && form != this) {
+        form->ControlDestroyed(this);
+    }
+    if (accessible_) {
+        NotifyAccessible(TAccessibleEventKind::Destroyed, *accessible_);
+    }
     SetParent(nullptr);
     DestroyHandle();
 }
@@ -117,11 +125,16 @@ void TControl::SetBounds(int left, int top, int width, int height)
 
 void TControl::SetVisible(bool visible)
 {
+    const bool changed = visible != visible_;
+    const int index = changed && AccessibilityListening() ? AccessibleIndex(*this) : 0;
     visible_ = visible;
     if (peer_) {
         UpdatePeerVisible();
     } else if (visible_ && parent_ != nullptr && parent_->HandleAllocated()) {
         HandleNeeded();   // shown for the first time
+    }
+    if (changed && peer_) {   // what has no window yet was never seen
+        AnnounceVisibility(*this, visible_, index);
     }
 }
 
@@ -131,6 +144,7 @@ void TControl::SetEnabled(bool enabled)
     if (peer_) {
         UpdatePeerEnabled();
     }
+    AnnounceEnabled(*this);
 }
 
 void TControl::SetParentFont(bool parentFont)
@@ -153,6 +167,7 @@ void TControl::SetCaption(std::string caption)
     if (peer_) {
         UpdatePeerCaption();
     }
+    AnnounceName(*this);
 }
 
 void TControl::ChangeScale(int multiplier, int divisor)
@@ -270,6 +285,19 @@ bool TControl::Dispatch(const std::function<void()>& event)
     // unwind through the toolkit's own code that called us.
     Guarded(event);
     return !alive.expired();
+}
+
+TAccessible& TControl::Accessible()
+{
+    if (!accessible_) {
+        accessible_ = CreateAccessible();
+    }
+    return *accessible_;
+}
+
+std::unique_ptr<TAccessible> TControl::CreateAccessible()
+{
+    return std::make_unique<TControlAccessible>(*this, TAccessibleRole::Panel);
 }
 
 TPeerFont TControl::PeerFont() const

@@ -16,6 +16,7 @@
 #include <memory>
 #include <string>
 
+class TAccessible;
 class TControl;
 class TWinControl;
 
@@ -89,9 +90,16 @@ public:
     // The font as the toolkit draws it.
     TPeerFont PeerFont() const;
 
+    // What assistive technology sees of the control (vcl/Accessible.h), made on
+    // first use; and that object only if it was made, for telling it of changes.
+    TAccessible& Accessible();
+    TAccessible* AccessibleIfMade() const { return accessible_.get(); }
+
 protected:
     // Makes this control's peer; the base class pushes the common properties afterwards.
     virtual TPeerPtr<TControlPeer> CreatePeer() = 0;
+    // Makes this control's accessible object: a panel's, unless the class says otherwise.
+    virtual std::unique_ptr<TAccessible> CreateAccessible();
     // Pushes every property to the peer. Classes with more to show add theirs.
     virtual void UpdatePeer();
     virtual void UpdatePeerBounds();
@@ -138,5 +146,6 @@ private:
     TColor color_ = clBtnFace;
     std::string caption_;
     TPeerPtr<TControlPeer> peer_;
+    std::unique_ptr<TAccessible> accessible_;
     std::shared_ptr<char> alive_ = std::make_shared<char>();
 };

@@ -74,6 +74,8 @@ public:
     // Asks for the shown window to become the active one again.
     virtual void Activate() = 0;
     virtual bool Shown() const = 0;
+    // Where the client area's top left corner is on the screen now.
+    virtual TPoint ClientOrigin() const = 0;
     // The work area of the screen that the window is on.
     virtual TRect WorkArea() const = 0;
 };
@@ -106,6 +108,8 @@ struct TMaskEditView {
     int SelLength = 0;
     int Caret = 0;
     bool AllSelected = false;
+    // A selection that the user made, not just the caret's own position.
+    bool Extended = false;
 };
 
 class TMaskEditPeer : public TControlPeer {

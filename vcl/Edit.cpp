@@ -4,6 +4,7 @@
 #include "vcl/DisplayText.h"
 #include "vcl/PropertyValues.h"
 #include "vcl/SysUtils.h"
+#include "vcl/TextAccessible.h"
 #include "vcl/Toolkit.h"
 
 namespace {
@@ -29,6 +30,19 @@ void TEdit::SetText(std::string text)
     if (HandleAllocated()) {
         EditPeer().SetText(ToDisplayText(text_));
     }
+    Announce();
+}
+
+void TEdit::Announce()
+{
+    if (AccessibleIfMade() != nullptr && AccessibilityListening()) {
+        static_cast<TEditAccessible*>(AccessibleIfMade())->Changed();
+    }
+}
+
+std::unique_ptr<TAccessible> TEdit::CreateAccessible()
+{
+    return std::make_unique<TEditAccessible>(*this);
 }
 
 void TEdit::SetReadOnly(bool readOnly)
@@ -60,6 +74,7 @@ void TEdit::TextEdited(const std::string& utf8)
 {
     try {
         text_ = FromDisplayText(utf8);
+        Announce();
     } catch (const Exception&) {
         // A character with no code page 932 form is refused, as the system's field refuses it.
         EditPeer().SetText(ToDisplayText(text_));

@@ -26,11 +26,13 @@ public:
 
 protected:
     TPeerPtr<TControlPeer> CreatePeer() override;
+    std::unique_ptr<TAccessible> CreateAccessible() override;
     void UpdatePeer() override;
     void UpdatePeerCaption() override {}   // an edit shows its text, not a caption
 
 private:
     TEditPeer& EditPeer() const;
+    void Announce();
 
     std::string text_;
     bool readOnly_ = false;

@@ -4,8 +4,10 @@
 
 #include "vcl/Button.h"
 #include "vcl/DisplayText.h"
+#include "vcl/FormAccessible.h"
 #include "vcl/MulDiv.h"
 #include "vcl/PropertyValues.h"
+#include "vcl/Screen.h"
 #include "vcl/Toolkit.h"
 
 #include <algorithm>
@@ -36,6 +38,7 @@ TForm::TForm(TComponent* owner) : TWinControl(owner)
     SetVisible(false);
     SetParentFont(false);
     SetBounds(0, 0, 320 + DesignFrameWidth, 240 + DesignFrameHeight);
+    Screen->AddForm(this);
 }
 
 TForm::TForm(TComponent* owner, const TFormClass& formClass) : TForm(owner)
@@ -47,6 +50,7 @@ TForm::~TForm()
 {
     // The controls first, while the form that is their parent is still whole.
     DestroyComponents();
+    Screen->RemoveForm(this);
 }
 
 void TForm::Show()
@@ -69,6 +73,7 @@ void TForm::ShowModal(const std::function<bool()>& abandoned)
     TWindowPeer* owner = Toolkit().ActiveWindow();
     HandleNeeded();
     WindowPeer().SetModal(true);
+    modal_ = true;
     Show();
     if (owner != nullptr) {
         WindowPeer().SetOwner(*owner);
@@ -77,6 +82,7 @@ void TForm::ShowModal(const std::function<bool()>& abandoned)
         Toolkit().WaitForMessage();
     }
     SetVisible(false);
+    modal_ = false;
     if (owner != nullptr && owner->Shown()) {
         owner->Activate();
     }
@@ -96,6 +102,75 @@ bool TForm::DialogKey(TKeyCode key, TShiftState)
         }
     }
     return false;
+}
+
+void TForm::WindowActivated(bool active)
+{
+    if (active == active_) {
+        return;
+    }
+    active_ = active;
+    AnnounceActivation();
+    const TNotifyEvent handler = active_ ? OnActivate : OnDeactivate;
+    if (handler) {
+        Dispatch([&] { handler(this); });
+    }
+}
+
+void TForm::AnnounceActivation()
+{
+    if (!AccessibilityListening()) {
+        return;
+    }
+    TAccessible& own = Accessible();
+    NotifyAccessible(active_ ? TAccessibleEventKind::WindowActivated : TAccessibleEventKind::WindowDeactivated, own);
+    NotifyStateChange(own, asActive, active_);
+    if (activeControl_ != nullptr) {
+        NotifyStateChange(activeControl_->Accessible(), asFocused, active_);
+    }
+}
+
+void TForm::SetFocusedControl(TWinControl* control)
+{
+    if (control == activeControl_) {
+        return;
+    }
+    TWinControl* former = std::exchange(activeControl_, control);
+    if (!AccessibilityListening() || !active_) {
+        return;   // an inactive window's control has no focus to gain or lose: activation tells
+    }
+    if (former != nullptr && former->AccessibleIfMade() != nullptr) {
+        NotifyStateChange(*former->AccessibleIfMade(), asFocused, false);
+    }
+    if (control != nullptr) {
+        NotifyStateChange(control->Accessible(), asFocused, true);
+    }
+}
+
+void TForm::ControlDestroyed(const TControl* control)
+{
+    if (activeControl_ == control) {
+        activeControl_ = nullptr;
+    }
+}
+
+TPoint TForm::ClientOrigin() const
+{
+    return HandleAllocated() ? WindowPeer().ClientOrigin() : TPoint{Left(), Top()};
+}
+
+TForm* GetParentForm(TControl& control)
+{
+    return const_cast<TForm*>(GetParentForm(std::as_const(control)));
+}
+
+const TForm* GetParentForm(const TControl& control)
+{
+    const TControl* top = &control;
+    while (top->Parent() != nullptr) {
+        top = top->Parent();
+    }
+    return dynamic_cast<const TForm*>(top);
 }
 
 void TForm::SetApplicationIdentity(std::string title, const IconPicture* icon)
@@ -217,6 +292,11 @@ void TForm::FitToControls()
 TPeerPtr<TControlPeer> TForm::CreatePeer()
 {
     return Toolkit().CreateFormPeer(*this);
+}
+
+std::unique_ptr<TAccessible> TForm::CreateAccessible()
+{
+    return std::make_unique<TFormAccessible>(*this, false);
 }
 
 TWindowPeer& TForm::WindowPeer() const

@@ -103,6 +103,24 @@ public:
     // button, Escape the cancel button. True where the form used it.
     virtual bool DialogKey(TKeyCode key, TShiftState shift);
 
+    // Whether the window is the one the user works in now; the toolkit tells
+    // when that changes, and OnActivate or OnDeactivate runs.
+    bool Active() const { return active_; }
+    void WindowActivated(bool active);
+    TNotifyEvent OnActivate;
+    TNotifyEvent OnDeactivate;
+    // The control that has, or last had, the keyboard focus in this form, and
+    // the toolkit's word that the focus went to another one (or none).
+    TWinControl* ActiveControl() const { return activeControl_; }
+    void SetFocusedControl(TWinControl* control);
+    // A control of the form goes away: it is forgotten without a word, as
+    // nothing may ask it anything any more.
+    void ControlDestroyed(const TControl* control);
+    // Whether the form is shown by ShowModal now.
+    bool Modal() const { return modal_; }
+    // Where the client area's top left corner is on the screen.
+    TPoint ClientOrigin() const;
+
 protected:
     // A form that the resource of formClass builds, scaled to the screen.
     TForm(TComponent* owner, const TFormClass& formClass);
@@ -111,14 +129,19 @@ protected:
     virtual std::string WindowCaption() const;
 
     TPeerPtr<TControlPeer> CreatePeer() override;
+    std::unique_ptr<TAccessible> CreateAccessible() override;
     void UpdatePeerBounds() override;
     void UpdatePeerVisible() override;
     void UpdatePeerCaption() override;
 
 private:
+    friend class TFormAccessible;   // its name is the title bar's text
+    friend class TScreen;           // which chains the forms through nextForm_
+
     void ScaleTo(int screenPixelsPerInch);
     void FitToControls();
     TWindowPeer& WindowPeer() const;
+    void AnnounceActivation();
 
     const TFormClass* formClass_ = nullptr;
     std::string applicationTitle_;
@@ -129,7 +152,15 @@ private:
     int pixelsPerInch_ = 96;
     int textHeight_ = 12;
     int screenPixelsPerInch_ = 96;
+    bool active_ = false;
+    bool modal_ = false;
+    TWinControl* activeControl_ = nullptr;
+    TForm* nextForm_ = nullptr;
 };
+
+// The form that control is on (itself, for a form), or null.
+TForm* GetParentForm(TControl& control);
+const TForm* GetParentForm(const TControl& control);
 
 namespace detail {
 

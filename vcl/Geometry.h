@@ -8,6 +8,11 @@ struct TRect {
     int H = 0;
 };
 
+struct TPoint {
+    int X = 0;
+    int Y = 0;
+};
+
 struct TSize {
     int W = 0;
     int H = 0;

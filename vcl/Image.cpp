@@ -1,11 +1,17 @@
 // TImage and its peer.
 #include "vcl/Image.h"
 
+#include "vcl/ControlAccessible.h"
 #include "vcl/Toolkit.h"
 
 TImage::TImage(TComponent* owner) : TControl(owner)
 {
     SetBounds(0, 0, 105, 105);
+}
+
+std::unique_ptr<TAccessible> TImage::CreateAccessible()
+{
+    return std::make_unique<TControlAccessible>(*this, TAccessibleRole::Icon);
 }
 
 TPeerPtr<TControlPeer> TImage::CreatePeer()

@@ -10,5 +10,6 @@ public:
 
 protected:
     TPeerPtr<TControlPeer> CreatePeer() override;
+    std::unique_ptr<TAccessible> CreateAccessible() override;
     void UpdatePeerCaption() override {}   // a picture has no caption
 };

@@ -1,9 +1,12 @@
 // TLabel: its properties, and its size fitted to its text in the toolkit's metrics.
 #include "vcl/Label.h"
 
+#include "vcl/ControlAccessible.h"
 #include "vcl/DisplayText.h"
 #include "vcl/PropertyValues.h"
+#include "vcl/SysUtils.h"
 #include "vcl/Toolkit.h"
+#include "vcl/WinControl.h"
 
 namespace {
 
@@ -11,6 +14,7 @@ const TPropertyInfo labelProperties[] = {
     {"Caption", SetWith<&TControl::SetCaption, StringValue>},
     {"AutoSize", SetWith<&TLabel::SetAutoSize, BooleanValue>},
     {"WordWrap", SetWith<&TLabel::SetWordWrap, BooleanValue>},
+    {"FocusControl", SetWith<&TLabel::SetFocusControlName, IdentifierValue>},
 };
 
 } // namespace
@@ -37,6 +41,24 @@ void TLabel::SetWordWrap(bool wordWrap)
         static_cast<TLabelPeer*>(Peer())->SetWordWrap(wordWrap_);
         FitToText();
     }
+}
+
+void TLabel::Loaded()
+{
+    TControl::Loaded();
+    if (focusControlName_.empty()) {
+        return;
+    }
+    TComponent* named = Owner() != nullptr ? Owner()->FindComponent(focusControlName_) : nullptr;
+    focusControl_ = dynamic_cast<TWinControl*>(named);
+    if (focusControl_ == nullptr) {
+        throw Exception("FocusControl names no control of the form: " + focusControlName_);
+    }
+}
+
+std::unique_ptr<TAccessible> TLabel::CreateAccessible()
+{
+    return std::make_unique<TControlAccessible>(*this, TAccessibleRole::Label);
 }
 
 TPeerPtr<TControlPeer> TLabel::CreatePeer()

@@ -4,6 +4,10 @@
 
 #include "vcl/Control.h"
 
+#include <string>
+
+class TWinControl;
+
 class TLabel : public TControl {
 public:
     explicit TLabel(TComponent* owner);
@@ -14,12 +18,20 @@ public:
     void SetAutoSize(bool autoSize);
     bool WordWrap() const { return wordWrap_; }
     void SetWordWrap(bool wordWrap);
+    // The control that the label names, for assistive technology (its name and
+    // relations); or null. The form resource gives it by name, which Loaded()
+    // looks up among the owner's components, as it may be read after the label.
+    TWinControl* FocusControl() const { return focusControl_; }
+    void SetFocusControl(TWinControl* control) { focusControl_ = control; }
+    void SetFocusControlName(std::string name) { focusControlName_ = std::move(name); }
+    void Loaded() override;
 
     static const TPropertyTable Properties;
     const TPropertyTable& PublishedProperties() const override { return Properties; }
 
 protected:
     TPeerPtr<TControlPeer> CreatePeer() override;
+    std::unique_ptr<TAccessible> CreateAccessible() override;
     void UpdatePeer() override;
     void UpdatePeerCaption() override;
     void UpdatePeerFont() override;
@@ -30,4 +42,6 @@ private:
 
     bool autoSize_ = true;
     bool wordWrap_ = false;
+    TWinControl* focusControl_ = nullptr;
+    std::string focusControlName_;
 };

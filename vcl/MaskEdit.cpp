@@ -5,6 +5,7 @@
 #include "vcl/DisplayText.h"
 #include "vcl/PropertyValues.h"
 #include "vcl/SysUtils.h"
+#include "vcl/TextAccessible.h"
 #include "vcl/TimeSeparator.h"
 #include "vcl/Toolkit.h"
 #include "vcl/Utf8.h"
@@ -134,7 +135,7 @@ void TMaskEdit::SetText(std::string text)
 TMaskEditView TMaskEdit::View() const
 {
     if (!model_) {
-        return {{}, {0}, 0, 0, 0, false};
+        return {{}, {0}, 0, 0, 0, false, false};
     }
     const std::string display = model_->DisplayText();
     TMaskEditView view;
@@ -148,6 +149,7 @@ TMaskEditView TMaskEdit::View() const
     view.SelLength = model_->SelLength();
     view.Caret = model_->CaretPosition();
     view.AllSelected = model_->SelLength() == model_->Length();
+    view.Extended = model_->HasWiderSelection();
     return view;
 }
 
@@ -207,7 +209,25 @@ bool TMaskEdit::KeyPress(const std::string& utf8)
     return true;
 }
 
-void TMaskEdit::Type(MaskEditModel& model, const std::string& utf8)
+bool TMaskEdit::TypeText(const std::string& utf8)
+{
+    if (!model_) {
+        return false;
+    }
+    const bool typed = Type(*model_, utf8);
+    ShowModel();
+    return typed;
+}
+
+void TMaskEdit::Select(int start, int length)
+{
+    if (model_) {
+        model_->Select(start, length);
+        ShowModel();
+    }
+}
+
+bool TMaskEdit::Type(MaskEditModel& model, const std::string& utf8)
 {
     bool refused = false;
     try {
@@ -221,6 +241,7 @@ void TMaskEdit::Type(MaskEditModel& model, const std::string& utf8)
     if (refused) {
         Toolkit().Beep();
     }
+    return !refused;
 }
 
 void TMaskEdit::FocusGained(MaskEditModel::FocusCause cause)
@@ -277,4 +298,12 @@ void TMaskEdit::ShowModel()
     if (HandleAllocated()) {
         static_cast<TMaskEditPeer*>(Peer())->ShowView(View());
     }
+    if (AccessibleIfMade() != nullptr && AccessibilityListening()) {
+        static_cast<TMaskEditAccessible*>(AccessibleIfMade())->Changed();
+    }
+}
+
+std::unique_ptr<TAccessible> TMaskEdit::CreateAccessible()
+{
+    return std::make_unique<TMaskEditAccessible>(*this);
 }

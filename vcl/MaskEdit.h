@@ -38,6 +38,11 @@ public:
     void MouseDown(int position, bool extend);
     // A text dropped on the field, or the clipboard's text after Ctrl+V.
     void PasteText(std::string_view utf8);
+    // Types utf8 at the caret as the keyboard would: false (after the beep)
+    // where some character was refused; the others went in.
+    bool TypeText(const std::string& utf8);
+    // Selects length positions from start, as a drag over them would.
+    void Select(int start, int length);
 
     // What the peer shows: the text, each position's place in it, the selection.
     TMaskEditView View() const;
@@ -47,13 +52,14 @@ public:
 
 protected:
     TPeerPtr<TControlPeer> CreatePeer() override;
+    std::unique_ptr<TAccessible> CreateAccessible() override;
     void UpdatePeer() override;
     void UpdatePeerCaption() override {}   // the field shows its text, not a caption
 
 private:
     void ShowModel();
     bool ControlKey(MaskEditModel& model, TKeyCode key);
-    void Type(MaskEditModel& model, const std::string& utf8);
+    bool Type(MaskEditModel& model, const std::string& utf8);
     void Copy(const std::string& cp932);
 
     std::string editMask_;

@@ -48,6 +48,8 @@ public:
     std::string SelText() const;
     // The moving end of the selection (where the caret is drawn).
     int CaretPosition() const { return caret_; }
+    // Whether the selection is one the user made, wider than the caret's position.
+    bool HasWiderSelection() const { return anchor_ != caret_; }
 
     // Caret and selection. extend keeps the anchor and moves the other end.
     // Positions outside 0..Length() are clamped.
@@ -101,7 +103,6 @@ public:
     void FocusGained(FocusCause cause);
 
 private:
-    bool HasWiderSelection() const { return anchor_ != caret_; }
     bool IsEditable(int position) const;
     bool Accepts(int position, char byte) const;
     // Whether byte is the character of some literal position.

@@ -1,6 +1,7 @@
 // TMemo: its lines and how it shows them.
 #include "vcl/Memo.h"
 
+#include "vcl/ControlAccessible.h"
 #include "vcl/DisplayText.h"
 #include "vcl/PropertyValues.h"
 #include "vcl/Toolkit.h"
@@ -56,6 +57,11 @@ void TMemo::SetWordWrap(bool wordWrap)
     if (HandleAllocated()) {
         UpdatePeer();
     }
+}
+
+std::unique_ptr<TAccessible> TMemo::CreateAccessible()
+{
+    return std::make_unique<TControlAccessible>(*this, TAccessibleRole::Memo);
 }
 
 TPeerPtr<TControlPeer> TMemo::CreatePeer()

@@ -24,6 +24,7 @@ public:
 
 protected:
     TPeerPtr<TControlPeer> CreatePeer() override;
+    std::unique_ptr<TAccessible> CreateAccessible() override;
     void UpdatePeer() override;
     void UpdatePeerCaption() override;   // shows the lines, where other controls show a caption
 

@@ -3,6 +3,7 @@
 
 #include "vcl/Button.h"
 #include "vcl/DisplayText.h"
+#include "vcl/FormAccessible.h"
 #include "vcl/Image.h"
 #include "vcl/Label.h"
 #include "vcl/MessageBoxLayout.h"
@@ -75,4 +76,9 @@ bool TMessageForm::DialogKey(TKeyCode key, TShiftState shift)
         return true;
     }
     return TForm::DialogKey(key, shift);
+}
+
+std::unique_ptr<TAccessible> TMessageForm::CreateAccessible()
+{
+    return std::make_unique<TFormAccessible>(*this, true);
 }

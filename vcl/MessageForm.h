@@ -30,6 +30,7 @@ public:
 
 protected:
     std::string WindowCaption() const override { return caption_; }
+    std::unique_ptr<TAccessible> CreateAccessible() override;
 
 private:
     void LayOut(TControl* icon);

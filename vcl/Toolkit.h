@@ -39,6 +39,9 @@ public:
     virtual void PrepareLoop(std::function<void()> terminationRequested, const IconPicture* icon) = 0;
     // Waits for the next message and handles it under the dispatch guard.
     virtual void WaitForMessage() = 0;
+    // Runs call from the message loop, under the dispatch guard, once what is
+    // being handled now is done; in the order queued.
+    virtual void Queue(std::function<void()> call) = 0;
 
     virtual void Beep() = 0;
     // The system's own error box (the stop icon, one OK button), modal for the

@@ -2,6 +2,8 @@
 // byte sequences in the Unicode standard.
 #include "vcl/Utf8.h"
 
+#include <algorithm>
+
 namespace {
 
 struct SequenceRule {
@@ -100,4 +102,22 @@ std::size_t Utf8LeadLength(char lead)
         ++length;
     }
     return length;
+}
+
+std::size_t Utf8CharCount(std::string_view text)
+{
+    std::size_t count = 0;
+    for (const char byte : text) {
+        count += (static_cast<unsigned char>(byte) & 0xC0) != 0x80 ? 1 : 0;
+    }
+    return count;
+}
+
+std::size_t Utf8ByteOffset(std::string_view text, std::size_t characters)
+{
+    std::size_t offset = 0;
+    for (std::size_t i = 0; i < characters && offset < text.size(); ++i) {
+        offset += Utf8LeadLength(text[offset]);
+    }
+    return std::min(offset, text.size());
 }

@@ -20,3 +20,8 @@ void AppendUtf8(std::string& out, char32_t codePoint);
 // The length of the sequence that lead starts, as its high bits announce it (1
 // to 6); 1 for a byte that starts none, so that a walk over broken text goes on.
 std::size_t Utf8LeadLength(char lead);
+
+// The characters of well-formed text: its bytes that start a sequence.
+std::size_t Utf8CharCount(std::string_view text);
+// Where character number characters begins in text (its size past the end).
+std::size_t Utf8ByteOffset(std::string_view text, std::size_t characters);

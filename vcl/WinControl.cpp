@@ -46,6 +46,13 @@ TControl* TWinControl::Controls(int index) const
     return controls_[static_cast<std::size_t>(index)];
 }
 
+void TWinControl::SetFocus()
+{
+    if (HandleAllocated()) {
+        Peer()->SetFocus();
+    }
+}
+
 void TWinControl::SetTabOrder(int tabOrder)
 {
     if (tabOrder < 0) {

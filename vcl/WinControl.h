@@ -17,6 +17,9 @@ public:
     // The place in the focus cycle among the siblings, from 0.
     int TabOrder() const { return tabOrder_; }
     void SetTabOrder(int tabOrder);
+    // Asks the toolkit for the keyboard focus; the form hears where it went
+    // (TForm::SetFocusedControl).
+    void SetFocus();
 
     // Whether other controls may be placed on this one: a form or a panel, not a
     // button or an edit field, whose peers cannot hold any.

@@ -41,6 +41,7 @@ public:
         PrepareMessageLoop(std::move(terminationRequested), icon);
     }
     void WaitForMessage() override { ::WaitForMessage(); }
+    void Queue(std::function<void()> call) override { QueueCall(std::move(call)); }
 
     void Beep() override { ::Beep(); }
     // X has no error box of its own.

@@ -2,6 +2,7 @@
 // manager, closing, modality, the dialog keys and the focus cycle.
 #include "vcl/DispatchGuard.h"
 #include "vcl/Form.h"
+#include "vcl/fltk/AccessibilityHost.h"
 #include "vcl/fltk/IconImage.h"
 #include "vcl/fltk/Peers.h"
 #include "vcl/fltk/WidgetPeer.h"
@@ -55,6 +56,7 @@ public:
     void SetOwner(TWindowPeer& owner) override { SetTransientFor(*this, dynamic_cast<Fl_Window&>(owner)); }
     void Activate() override { RequestActivation(*this); }
     bool Shown() const override { return const_cast<TFormWindow*>(this)->shown() != 0; }
+    TPoint ClientOrigin() const override { return {x(), y()}; }
 
     TRect WorkArea() const override
     {
@@ -76,6 +78,7 @@ public:
     void flush() override
     {
         Guarded([this] { Fl_Window::flush(); });
+        NoteFirstPaint();
     }
 
 protected:

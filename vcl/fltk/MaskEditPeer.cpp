@@ -69,7 +69,7 @@ private:
         return Fl::event() == FL_PUSH ? MaskEditModel::FocusCause::Mouse : MaskEditModel::FocusCause::WindowActivated;
     }
 
-    TMaskEditView view_{{}, {0}, 0, 0, 0, false};
+    TMaskEditView view_{{}, {0}, 0, 0, 0, false, false};
     Fl_Font textFont_ = FL_HELVETICA;
     Fl_Fontsize textSize_ = FL_NORMAL_SIZE;
     Fl_Color textColor_ = FL_FOREGROUND_COLOR;

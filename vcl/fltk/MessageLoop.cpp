@@ -4,6 +4,8 @@
 
 #include "vcl/DispatchGuard.h"
 #include "vcl/IconDecoder.h"
+#include "vcl/fltk/AccessibilityHost.h"
+#include "vcl/fltk/FocusReport.h"
 #include "vcl/fltk/IconImage.h"
 #include "vcl/fltk/Display.h"
 #include "vcl/SysUtils.h"
@@ -18,6 +20,7 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <deque>
 #include <functional>
 #include <utility>
 
@@ -88,6 +91,18 @@ void WatchTerminationSignals()
     }
 }
 
+// The calls queued for the loop, run by a timeout of no delay.
+std::deque<std::function<void()>> queuedCalls;
+
+void RunQueuedCalls(void*)
+{
+    std::deque<std::function<void()>> calls;
+    calls.swap(queuedCalls);
+    for (const auto& call : calls) {
+        Guarded(call);
+    }
+}
+
 // Every window of the program, message boxes included, carries the application icon.
 void UseIconForEveryWindow(const IconPicture* icon)
 {
@@ -117,5 +132,16 @@ void PrepareMessageLoop(std::function<void()> terminationRequested, const IconPi
 
 void WaitForMessage()
 {
-    Guarded([] { Fl::wait(); });
+    Guarded([] {
+        WaitForEvents();
+        ReportFocus();
+    });
+}
+
+void QueueCall(std::function<void()> call)
+{
+    if (queuedCalls.empty()) {
+        Fl::add_timeout(0.0, RunQueuedCalls);
+    }
+    queuedCalls.push_back(std::move(call));
 }

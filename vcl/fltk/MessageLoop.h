@@ -18,3 +18,6 @@ void PrepareMessageLoop(std::function<void()> terminationRequested, const IconPi
 // anywhere in the toolkit's dispatch, its redraws or its selection delivery is
 // handled there, and the caller's loop goes on.
 void WaitForMessage();
+
+// Runs call from the loop, under the guard, once the current event is handled.
+void QueueCall(std::function<void()> call);

@@ -57,6 +57,12 @@ public:
     }
     void Activate() override { SetForegroundWindow(Handle()); }
     bool Shown() const override { return IsWindowVisible(Handle()) != 0; }
+    TPoint ClientOrigin() const override
+    {
+        POINT origin{0, 0};
+        ClientToScreen(Handle(), &origin);
+        return {origin.x, origin.y};
+    }
     TRect WorkArea() const override;
 
 protected:

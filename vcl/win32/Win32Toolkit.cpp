@@ -36,6 +36,7 @@ public:
         PrepareMessageLoop(std::move(terminationRequested));
     }
     void WaitForMessage() override { ::WaitForMessage(); }
+    void Queue(std::function<void()> call) override { QueueCall(std::move(call)); }
 
     void Beep() override { MessageBeep(MB_OK); }
     bool ShowSystemErrorBox(const std::string& captionUtf8, const std::string& textUtf8) override;

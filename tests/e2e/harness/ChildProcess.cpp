@@ -66,6 +66,9 @@ std::vector<char*> PointersTo(std::vector<std::string>& strings)
     if (options.standardOutput >= 0) {
         dup2(options.standardOutput, STDOUT_FILENO);
     }
+    if (options.standardError >= 0) {
+        dup2(options.standardError, STDERR_FILENO);
+    }
     execve(argv[0], argv, envp);
     _exit(127);
 }

@@ -26,6 +26,7 @@ struct ChildOptions {
     int inheritedFd = -1;                             // one descriptor the child keeps open
     int standardInput = -1;                           // descriptors that become the child's
     int standardOutput = -1;                          // standard input and output, if set
+    int standardError = -1;
 };
 
 class ChildProcess {

@@ -60,6 +60,7 @@ ChildOptions ProgramCommand::OnDisplay(const std::string& displayName) const
     options.argv.insert(options.argv.end(), arguments.begin(), arguments.end());
     options.environment = environment;
     options.environment["DISPLAY"] = displayName;
+    options.standardError = standardError;
     return options;
 }
 

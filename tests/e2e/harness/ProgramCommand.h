@@ -18,6 +18,8 @@ struct ProgramCommand {
     std::map<std::string, std::string> environment;
     // The Wine prefix that a Windows program runs in; empty for a Linux program.
     std::string winePrefix;
+    // A descriptor that becomes the program's standard error, if set.
+    int standardError = -1;
 
     bool UnderWine() const { return !winePrefix.empty(); }
     // The same command for another executable (a copy, a test-only variant).

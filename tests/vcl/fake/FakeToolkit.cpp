@@ -76,6 +76,7 @@ public:
     void SetOwner(TWindowPeer& owner) override { State.Owner = &owner; }
     void Activate() override { ++State.Activations; }
     bool Shown() const override { return State.Visible; }
+    TPoint ClientOrigin() const override { return {State.Bounds.X, State.Bounds.Y}; }
     TRect WorkArea() const override { return Fake().Screen; }
 };
 

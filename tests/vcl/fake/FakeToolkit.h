@@ -83,6 +83,7 @@ public:
     std::string LocaleTimeFormat() override { return TimeFormat; }
     void PrepareLoop(std::function<void()> terminationRequested, const IconPicture* icon) override;
     void WaitForMessage() override;
+    void Queue(std::function<void()> call) override { Post(std::move(call)); }
     void Beep() override { ++Beeps; }
     bool ShowSystemErrorBox(const std::string& captionUtf8, const std::string& textUtf8) override;
     void CopyToClipboard(const std::string& utf8) override { Clipboard = utf8; }
