@@ -7,6 +7,7 @@
 //
 // usage: bench_startup_a11y [runs]
 #include "bench/Median.h"
+#include "bench/startup/PrivateXSession.h"
 #include "bench/startup/WindowWatch.h"
 #include "tests/e2e/harness/AtspiClient.h"
 
@@ -16,8 +17,6 @@
 #include <string>
 #include <vector>
 
-pid_t StartProgram(const std::string& program);
-long StopProgram(pid_t pid);
 
 namespace {
 
@@ -40,7 +39,7 @@ void RunOnce(WindowWatch& watch, e2e::AtspiClient& reader, const e2e::Accessibil
         subject.WithBus ? setenv(name.c_str(), value.c_str(), 1) : unsetenv(name.c_str());
     }
     const auto start = std::chrono::steady_clock::now();
-    const pid_t pid = StartProgram(HEX2ASCII_PROGRAM);
+    const pid_t pid = StartProgram({HEX2ASCII_PROGRAM}, {});
     const StartupTimes times = watch.WaitForFirstPaint(pid, start);
     double registeredMs = 0;
     if (subject.WithBus) {
@@ -54,7 +53,7 @@ void RunOnce(WindowWatch& watch, e2e::AtspiClient& reader, const e2e::Accessibil
         registeredMs = std::chrono::duration<double, std::milli>(added.heard - start).count();
         reader.Forget();
     }
-    const long peakRss = StopProgram(pid);
+    const long peakRss = StopProgram(pid).PeakRssKib;
     if (record) {
         subject.MappedMs.push_back(times.MappedMs);
         subject.PaintedMs.push_back(times.PaintedMs);
