@@ -1,6 +1,6 @@
 // TEdit over an FLTK input field (read-only: FLTK's output field behaviour).
 #include "vcl/Edit.h"
-#include "vcl/fltk/Peers.h"
+#include "vcl/BackEndPeers.h"
 #include "vcl/fltk/WidgetPeer.h"
 
 #include <FL/Fl_Input.H>

@@ -5,7 +5,7 @@
 #include "vcl/fltk/Display.h"
 #include "vcl/fltk/MessageLoop.h"
 #include "vcl/fltk/PeerLook.h"
-#include "vcl/fltk/Peers.h"
+#include "vcl/BackEndPeers.h"
 #include "vcl/fltk/WidgetPeer.h"
 
 #include <FL/Fl.H>
@@ -20,7 +20,7 @@
 
 namespace {
 
-class TFltkToolkit final : public TToolkit {
+class TFltkToolkit final : public TBackEndToolkit {
 public:
     std::string ExecutablePath() override
     {
@@ -93,36 +93,6 @@ public:
     {
         fl_font(FaceOf(font), font.PixelHeight);
         return static_cast<int>(fl_width(utf8.data(), static_cast<int>(utf8.size())));
-    }
-
-    TPeerPtr<TWindowPeer> CreateFormPeer(TForm& form) override { return MakeFormWindow(form); }
-    TPeerPtr<TPanelPeer> CreatePanelPeer(TPanel& panel, TControlPeer& parent) override
-    {
-        return MakePanelPeer(panel, parent);
-    }
-    TPeerPtr<TLabelPeer> CreateLabelPeer(TLabel& label, TControlPeer& parent) override
-    {
-        return MakeLabelPeer(label, parent);
-    }
-    TPeerPtr<TControlPeer> CreateButtonPeer(TButton& button, TControlPeer& parent) override
-    {
-        return MakeButtonPeer(button, parent);
-    }
-    TPeerPtr<TEditPeer> CreateEditPeer(TEdit& edit, TControlPeer& parent) override
-    {
-        return MakeEditPeer(edit, parent);
-    }
-    TPeerPtr<TMaskEditPeer> CreateMaskEditPeer(TMaskEdit& maskEdit, TControlPeer& parent) override
-    {
-        return MakeMaskEditPeer(maskEdit, parent);
-    }
-    TPeerPtr<TMemoPeer> CreateMemoPeer(TMemo& memo, TControlPeer& parent) override
-    {
-        return MakeMemoPeer(memo, parent);
-    }
-    TPeerPtr<TControlPeer> CreateImagePeer(TImage& image, TControlPeer& parent) override
-    {
-        return MakeStopSignPeer(image, parent);
     }
 };
 

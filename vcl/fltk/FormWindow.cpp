@@ -4,7 +4,7 @@
 #include "vcl/Form.h"
 #include "vcl/fltk/AccessibilityHost.h"
 #include "vcl/fltk/IconImage.h"
-#include "vcl/fltk/Peers.h"
+#include "vcl/BackEndPeers.h"
 #include "vcl/fltk/WidgetPeer.h"
 #include "vcl/fltk/WindowProperties.h"
 

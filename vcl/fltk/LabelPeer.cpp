@@ -1,6 +1,6 @@
 // TLabel over an FLTK box that draws nothing but its text, top left.
 #include "vcl/Label.h"
-#include "vcl/fltk/Peers.h"
+#include "vcl/BackEndPeers.h"
 #include "vcl/fltk/WidgetPeer.h"
 
 #include <FL/Fl_Box.H>

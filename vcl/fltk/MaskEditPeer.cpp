@@ -2,7 +2,7 @@
 // and hands clicks, focus and drops to the control.
 #include "vcl/DispatchGuard.h"
 #include "vcl/MaskEdit.h"
-#include "vcl/fltk/Peers.h"
+#include "vcl/BackEndPeers.h"
 #include "vcl/fltk/WidgetPeer.h"
 
 #include <FL/Fl_Window.H>

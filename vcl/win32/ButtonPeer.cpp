@@ -3,7 +3,7 @@
 // manager would otherwise turn into the form's IDOK.
 #include "vcl/Button.h"
 #include "vcl/win32/PeerWindow.h"
-#include "vcl/win32/Peers.h"
+#include "vcl/BackEndPeers.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 // takes the focus and lets its text be selected and copied.
 #include "vcl/Edit.h"
 #include "vcl/win32/PeerWindow.h"
-#include "vcl/win32/Peers.h"
+#include "vcl/BackEndPeers.h"
 #include "vcl/win32/WideText.h"
 
 namespace {

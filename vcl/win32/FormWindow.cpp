@@ -7,7 +7,7 @@
 #include "vcl/win32/ApplicationWindow.h"
 #include "vcl/win32/KeyInput.h"
 #include "vcl/win32/PeerWindow.h"
-#include "vcl/win32/Peers.h"
+#include "vcl/BackEndPeers.h"
 #include "vcl/win32/WindowClasses.h"
 
 #include <vector>

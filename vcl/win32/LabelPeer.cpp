@@ -2,7 +2,7 @@
 // wrapped at its width or on one line, on its parent's background.
 #include "vcl/Label.h"
 #include "vcl/win32/PeerWindow.h"
-#include "vcl/win32/Peers.h"
+#include "vcl/BackEndPeers.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include "vcl/win32/Clipboard.h"
 #include "vcl/win32/MessageLoop.h"
 #include "vcl/win32/PeerWindow.h"
-#include "vcl/win32/Peers.h"
+#include "vcl/BackEndPeers.h"
 #include "vcl/win32/TextMetrics.h"
 #include "vcl/win32/Utf16Offsets.h"
 #include "vcl/win32/WideText.h"

@@ -2,7 +2,7 @@
 // hidden and never get one; a shown memo does.
 #include "vcl/Memo.h"
 #include "vcl/win32/PeerWindow.h"
-#include "vcl/win32/Peers.h"
+#include "vcl/BackEndPeers.h"
 
 #include <string>
 

@@ -2,7 +2,7 @@
 // one-pixel bevel and its centred caption, and holds the controls on it.
 #include "vcl/Panel.h"
 #include "vcl/win32/PeerWindow.h"
-#include "vcl/win32/Peers.h"
+#include "vcl/BackEndPeers.h"
 #include "vcl/win32/WindowClasses.h"
 
 #include <string>

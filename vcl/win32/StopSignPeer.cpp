@@ -2,7 +2,7 @@
 // that stretches it to the image's size.
 #include "vcl/Image.h"
 #include "vcl/win32/PeerWindow.h"
-#include "vcl/win32/Peers.h"
+#include "vcl/BackEndPeers.h"
 
 namespace {
 

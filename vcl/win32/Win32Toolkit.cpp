@@ -6,7 +6,7 @@
 #include "vcl/win32/Clipboard.h"
 #include "vcl/win32/MessageLoop.h"
 #include "vcl/win32/PeerWindow.h"
-#include "vcl/win32/Peers.h"
+#include "vcl/BackEndPeers.h"
 #include "vcl/win32/SystemInfo.h"
 #include "vcl/win32/TextMetrics.h"
 #include "vcl/win32/WideText.h"
@@ -19,7 +19,7 @@ TWindowPeer* WindowPeerOf(HWND hwnd)
     return hwnd != nullptr && IsWindowVisible(hwnd) ? dynamic_cast<TWindowPeer*>(TPeerWindow::Of(hwnd)) : nullptr;
 }
 
-class TWin32Toolkit final : public TToolkit {
+class TWin32Toolkit final : public TBackEndToolkit {
 public:
     std::string ExecutablePath() override { return ExecutablePathOfProcess(); }
 
@@ -53,36 +53,6 @@ public:
         return MeasureText(font, utf8, wrapWidth);
     }
     int TextWidth(const TPeerFont& font, const std::string& utf8) override { return MeasureTextWidth(font, utf8); }
-
-    TPeerPtr<TWindowPeer> CreateFormPeer(TForm& form) override { return MakeFormWindow(form); }
-    TPeerPtr<TPanelPeer> CreatePanelPeer(TPanel& panel, TControlPeer& parent) override
-    {
-        return MakePanelPeer(panel, parent);
-    }
-    TPeerPtr<TLabelPeer> CreateLabelPeer(TLabel& label, TControlPeer& parent) override
-    {
-        return MakeLabelPeer(label, parent);
-    }
-    TPeerPtr<TControlPeer> CreateButtonPeer(TButton& button, TControlPeer& parent) override
-    {
-        return MakeButtonPeer(button, parent);
-    }
-    TPeerPtr<TEditPeer> CreateEditPeer(TEdit& edit, TControlPeer& parent) override
-    {
-        return MakeEditPeer(edit, parent);
-    }
-    TPeerPtr<TMaskEditPeer> CreateMaskEditPeer(TMaskEdit& maskEdit, TControlPeer& parent) override
-    {
-        return MakeMaskEditPeer(maskEdit, parent);
-    }
-    TPeerPtr<TMemoPeer> CreateMemoPeer(TMemo& memo, TControlPeer& parent) override
-    {
-        return MakeMemoPeer(memo, parent);
-    }
-    TPeerPtr<TControlPeer> CreateImagePeer(TImage& image, TControlPeer& parent) override
-    {
-        return MakeStopSignPeer(image, parent);
-    }
 };
 
 // Modal for the window the user works in, or for all of the program's where
