@@ -189,6 +189,20 @@ TEST_F(MainWindowTest, MessageDialogKeepsTheMainWindowFromInput)
     EXPECT_EQ(Ui().ReadFieldCells(), FieldCells({"4 "}));
 }
 
+// The harness's wait for the program must not need the keyboard focus either:
+// under Wine it rests elsewhere for a moment whenever a box of the program closes.
+TEST_F(MainWindowTest, MessageDialogStaysWhileAnotherApplicationHasTheFocus)
+{
+    Ui().Type("4:");
+    Ui().ClickButton1();
+    Window dialog = Ui().WaitForMessageDialog();
+    OtherApplication other(Screen().DisplayName());
+    RequestActivate(X(), other.TopWindow());
+    X().WaitUntil([&] { return HasFocus(X(), other.TopWindow()); }, "the other application to have the focus");
+    ASSERT_TRUE(Ui().OtherWindowShown());
+    EXPECT_EQ(Program().ShownOtherWindows(), std::vector<Window>{dialog});
+}
+
 TEST_F(MainWindowTest, SecondClickGivesTheSameOutput)
 {
     Ui().Type("4a4B");

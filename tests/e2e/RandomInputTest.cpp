@@ -329,8 +329,11 @@ protected:
         ASSERT_EQ(census_->TakeNew(), std::vector<BoxSize>{dialogSize_}) << "the census missed the message dialog";
     }
 
-    // Waits for the program to catch up, closes every message box that shows, and
-    // checks the size of every box created meanwhile, also of those closed already.
+    // Waits for the program to catch up, closes every message box that shows,
+    // checks the size of every box created meanwhile, also of those closed
+    // already, and waits for the main window to have the keyboard focus again:
+    // a box that closed leaves it with the window manager, which hands it back
+    // through the program under Wine, and a key typed before then reaches no window.
     void Settle(const std::string& when)
     {
         Ui().SyncWithProgram();
@@ -348,6 +351,8 @@ protected:
         for (const BoxSize& size : census_->TakeNew()) {
             ASSERT_EQ(size, dialogSize_) << "a box of another size than the message dialog (the error box?) " << when;
         }
+        X().WaitUntil([&] { return HasFocus(X(), Program().MainWindow()); },
+                      "the main window to have the focus again " + when);
     }
 
     // Windows' edit controls have a context menu that a right click opens: a

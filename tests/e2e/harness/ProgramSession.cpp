@@ -3,11 +3,16 @@
 // turns keys and clicks into queued messages and answers a drag-and-drop probe
 // at once, before it has handled them, and goes on reading while events keep
 // coming; and it counts a look at an empty queue in the middle of a burst of
-// input as idle. So the probe is a key of its own, F24, sent after the input:
-// its release is taken from the program's queue only after everything before
-// it has been handled, and a hook that the helper wine/InputProbe.cpp puts into
-// the program (wine/ProbeHook.cpp) sees that, hides the key from the program
-// and tells the helper.
+// input as idle. So the wait has two steps. The drag-and-drop probe's answer
+// says that every key and click sent before it is queued. Then the helper
+// wine/InputProbe.cpp posts a probe of its own to the program's thread, where a
+// hook that it put into the program (wine/ProbeHook.cpp) starts a timer, whose
+// message the program takes only once nothing else is queued, and tells the
+// helper. A probe key typed after the input would do only while the keyboard
+// focus stays with the program: after a box of the program closes, X gives the
+// focus to the window manager's frame, or Wine hands it to a box that the
+// program has already closed, until the window manager hands it back, and a
+// key typed meanwhile reaches no window of the program.
 // The CLIPBOARD of a Windows program is served by Wine's clipboard manager, a
 // thread of explorer.exe with an X connection of its own, which takes in every
 // text the harness offers and takes the selection over once a program has
@@ -21,14 +26,12 @@
 // Likewise a thread of Wine now and then goes to sleep with an X event already
 // read from its connection and wakes only at the next one, which on a quiet
 // test display may never come: seen as the manager leaving a program's
-// EmptyClipboard to wait out its 5 s, and as a program that never takes the
-// probe key. So while the harness waits with nothing read, it sends that same
+// EmptyClipboard to wait out its 5 s, and as a program that never takes its
+// probe. So while the harness waits with nothing read, it sends that same
 // ignored message to the manager and to the program's window every 100 ms.
 #include "tests/e2e/harness/ProgramSession.h"
 
 #include "tests/e2e/harness/ClientSync.h"
-
-#include <X11/keysym.h>
 
 #include <fcntl.h>
 #include <poll.h>
@@ -125,14 +128,14 @@ public:
         fromHelper_.CloseWriteEnd();
     }
 
-    // Returns once every process of the executable has handled the input sent
-    // so far. The harness goes on serving its selection meanwhile, as a paste
-    // may wait for it.
-    void WaitUntilHandled(Desktop& desktop, const std::string& executable)
+    // Returns once the thread of the executable's window has handled the input
+    // sent so far. The harness goes on serving its selection meanwhile, as a
+    // paste may wait for it.
+    void WaitUntilHandled(XClient& x, const std::string& executable, Window window, int clientX, int clientY)
     {
-        Ask(desktop.X(), "hook " + std::filesystem::path(executable).filename().string(), "ready");
-        desktop.Keys().Tap(XK_F24);
-        Ask(desktop.X(), "wait", "done");
+        Ask(x, "hook " + std::filesystem::path(executable).filename().string(), "ready");
+        SyncWithClient(x, window, clientX, clientY);
+        Ask(x, "wait " + std::to_string(window), "done");
     }
 
     // The message text of the system's message box in the window.
@@ -277,7 +280,7 @@ void ProgramSession::SyncWithProgram(const ProgramCommand& program, Window windo
         return;
     }
     wineClipboard_->program = window;
-    Probe().WaitUntilHandled(desktop_, program.executable);
+    Probe().WaitUntilHandled(x, program.executable, window, clientX, clientY);
     SyncWithClipboardManager();
 }
 

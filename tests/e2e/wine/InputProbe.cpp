@@ -4,13 +4,18 @@
 // It answers each line of its standard input on a line of its own:
 //   hook NAME   hooks e2e-probe-hook.dll (beside it) into the thread of the windows
 //               of every process named NAME not hooked yet: "ready", or "none"
-//   wait        waits until a hooked program takes the probe key's release from
-//               its queue: "done", or "busy" at the limit
+//   wait XID    posts the probe to the thread of the X window XID (decimal), which
+//               must be hooked, and waits until the hook sees that thread take the
+//               timer the probe starts, after all input queued before it: "done",
+//               "busy" at the limit, or "none" if no window of Wine's is XID
 //   box-text XID  the message text of the system's message box shown in the X
 //               window XID (decimal): "text " and its UTF-8 in hex, or "none"
 // Waiting for input idleness (WaitForInputIdle) does not do: Wine counts a look
 // at an empty queue in the middle of a burst of input as idle, and a wait for
-// another program's answer too.
+// another program's answer too. The probe's timer waits for an empty queue as
+// well, but starts only once the harness knows that all its input is queued,
+// and counts only when the program takes the timer's message, never while the
+// program waits for another.
 #include <windows.h>
 #include <tlhelp32.h>
 
@@ -99,11 +104,17 @@ BOOL CALLBACK FindXWindow(HWND window, LPARAM parameter)
     return TRUE;
 }
 
-std::string MessageBoxText(const std::string& xWindow)
+HWND WindowOfXWindow(const std::string& xWindow)
 {
     XWindowSearch search{std::strtoul(xWindow.c_str(), nullptr, 10), nullptr};
     EnumWindows(FindXWindow, reinterpret_cast<LPARAM>(&search));
-    HWND text = search.found != nullptr ? GetDlgItem(search.found, kMessageBoxTextId) : nullptr;
+    return search.found;
+}
+
+std::string MessageBoxText(const std::string& xWindow)
+{
+    HWND box = WindowOfXWindow(xWindow);
+    HWND text = box != nullptr ? GetDlgItem(box, kMessageBoxTextId) : nullptr;
     if (text == nullptr) {
         return "none";
     }
@@ -125,6 +136,7 @@ public:
         FARPROC found = module_ != nullptr ? GetProcAddress(module_, "GetMessageProbe") : nullptr;
         hook_ = reinterpret_cast<HOOKPROC>(reinterpret_cast<void (*)()>(found));
         taken_ = CreateEventW(nullptr, FALSE, FALSE, L"hex2ascii-e2e-probe");
+        probeMessage_ = RegisterWindowMessageW(L"hex2ascii-e2e-probe");
     }
 
     const char* Hook(const std::wstring& name)
@@ -146,8 +158,13 @@ public:
         return "ready";
     }
 
-    const char* Wait()
+    const char* Wait(const std::string& xWindow)
     {
+        HWND window = WindowOfXWindow(xWindow);
+        DWORD thread = window != nullptr ? GetWindowThreadProcessId(window, nullptr) : 0;
+        if (thread == 0 || PostThreadMessageW(thread, probeMessage_, 0, 0) == 0) {
+            return "none";
+        }
         return WaitForSingleObject(taken_, kWaitMilliseconds) == WAIT_OBJECT_0 ? "done" : "busy";
     }
 
@@ -155,6 +172,7 @@ private:
     HMODULE module_ = nullptr;
     HOOKPROC hook_ = nullptr;
     HANDLE taken_ = nullptr;
+    UINT probeMessage_ = 0;
     std::set<DWORD> hooked_;
 };
 
@@ -172,8 +190,8 @@ int main()
         std::string answer = "unknown";
         if (request.rfind("hook ", 0) == 0) {
             answer = prober.Hook(Wide(request.substr(5)));
-        } else if (request == "wait") {
-            answer = prober.Wait();
+        } else if (request.rfind("wait ", 0) == 0) {
+            answer = prober.Wait(request.substr(5));
         } else if (request.rfind("box-text ", 0) == 0) {
             answer = MessageBoxText(request.substr(9));
         }

@@ -1,23 +1,45 @@
 // e2e-probe-hook.dll: hooked into the program under test by input-probe.exe, it
 // watches the messages the program takes from its queue (WH_GETMESSAGE). The
-// harness's probe key, F24, which the program has no use for, is taken out of
-// the program's sight, and its release, taken after every input sent before it,
-// signals the helper: the program has handled all of that input by then.
+// helper's probe, a thread message of its own, starts a timer; the system hands
+// out a timer's message only once the queue holds no other, so the program takes
+// it only after every input queued before the probe, and the hook then tells the
+// helper. Both messages are taken out of the program's sight.
 #include <windows.h>
+
+namespace {
+
+UINT_PTR probeTimer = 0;
+
+UINT ProbeMessage()
+{
+    static const UINT message = RegisterWindowMessageW(L"hex2ascii-e2e-probe");
+    return message;
+}
+
+void TellHelper()
+{
+    HANDLE taken = OpenEventW(EVENT_MODIFY_STATE, FALSE, L"hex2ascii-e2e-probe");
+    if (taken != nullptr) {
+        SetEvent(taken);
+        CloseHandle(taken);
+    }
+}
+
+}  // namespace
 
 extern "C" __declspec(dllexport) LRESULT CALLBACK GetMessageProbe(int code, WPARAM removal, LPARAM parameter)
 {
     auto* message = reinterpret_cast<MSG*>(parameter);
-    if (code == HC_ACTION && removal == PM_REMOVE && message->wParam == VK_F24 &&
-        (message->message == WM_KEYDOWN || message->message == WM_KEYUP)) {
-        if (message->message == WM_KEYUP) {
-            HANDLE taken = OpenEventW(EVENT_MODIFY_STATE, FALSE, L"hex2ascii-e2e-probe");
-            if (taken != nullptr) {
-                SetEvent(taken);
-                CloseHandle(taken);
-            }
+    if (code == HC_ACTION && removal == PM_REMOVE && message->hwnd == nullptr) {
+        if (message->message == ProbeMessage()) {
+            probeTimer = SetTimer(nullptr, probeTimer, 0, nullptr);
+            message->message = WM_NULL;
+        } else if (message->message == WM_TIMER && probeTimer != 0 && message->wParam == probeTimer) {
+            KillTimer(nullptr, probeTimer);
+            probeTimer = 0;
+            TellHelper();
+            message->message = WM_NULL;
         }
-        message->message = WM_NULL;
     }
     return CallNextHookEx(nullptr, code, removal, parameter);
 }

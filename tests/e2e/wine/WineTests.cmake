@@ -37,14 +37,8 @@ set(wineProperties FIXTURES_REQUIRED e2e_wine RESOURCE_LOCK e2e_wine
   ENVIRONMENT_MODIFICATION HEX2ASCII_WINE_PREFIX=set:${HEX2ASCII_WINDOWS_BUILD}/wine-prefix)
 gtest_discover_tests(e2e_main_window_test TEST_PREFIX e2e.wine. NO_PRETTY_VALUES DISCOVERY_MODE PRE_TEST
   PROPERTIES ${wineProperties})
-# Disabled, as it still fails now and then (one run in several, at a random
-# event): the helper's wait for the probe key runs out ("busy") though the
-# program sits idle in its loop. The harness's nudges while it waits made it
-# rarer, not gone. ctest lists it as disabled; by hand it runs as
-#   HEX2ASCII_EXE=build/windows/shell/hex2ascii.exe HEX2ASCII_WINE_PREFIX=$PWD/build/windows/wine-prefix \
-#     build/default/tests/e2e/e2e_random_input_test
 gtest_discover_tests(e2e_random_input_test TEST_PREFIX e2e.wine. NO_PRETTY_VALUES DISCOVERY_MODE PRE_TEST
-  PROPERTIES ${wineProperties} TIMEOUT 900 DISABLED TRUE)
+  PROPERTIES ${wineProperties} TIMEOUT 900)
 if(TARGET e2e_lifecycle_test)
   # Signals, the X server and DISPLAY mean nothing to a Windows program.
   gtest_discover_tests(e2e_lifecycle_test TEST_PREFIX e2e.wine. NO_PRETTY_VALUES DISCOVERY_MODE PRE_TEST
