@@ -6,6 +6,7 @@
 #include "vcl/SysUtils.h"
 #include "vcl/TextAccessible.h"
 #include "vcl/Toolkit.h"
+#include "vcl/Utf8.h"
 
 namespace {
 
@@ -27,9 +28,41 @@ TEdit::TEdit(TComponent* owner) : TWinControl(owner)
 void TEdit::SetText(std::string text)
 {
     text_ = std::move(text);
+    anchor_ = 0;
+    caret_ = 0;
     if (HandleAllocated()) {
         EditPeer().SetText(ToDisplayText(text_));
+        ShowSelection();
     }
+    Announce();
+}
+
+void TEdit::Select(int start, int length)
+{
+    const int characters = static_cast<int>(Utf8CharCount(ToDisplayText(text_)));
+    anchor_ = std::clamp(start, 0, characters);
+    caret_ = std::clamp(start + length, 0, characters);
+    if (HandleAllocated()) {
+        ShowSelection();
+    }
+    Announce();
+}
+
+void TEdit::ShowSelection()
+{
+    const std::string shown = ToDisplayText(text_);
+    const auto byteOffset = [&](int characters) { return Utf8ByteOffset(shown, static_cast<std::size_t>(characters)); };
+    EditPeer().Select(byteOffset(anchor_), byteOffset(caret_));
+}
+
+void TEdit::SelectionMoved(std::size_t anchor, std::size_t caret)
+{
+    const std::string shown = ToDisplayText(text_);
+    const auto characters = [&](std::size_t bytes) {
+        return static_cast<int>(Utf8CharCount(std::string_view(shown).substr(0, bytes)));
+    };
+    anchor_ = characters(anchor);
+    caret_ = characters(caret);
     Announce();
 }
 
@@ -67,6 +100,7 @@ void TEdit::UpdatePeer()
 {
     EditPeer().SetReadOnly(readOnly_);
     EditPeer().SetText(ToDisplayText(text_));
+    ShowSelection();
     TWinControl::UpdatePeer();
 }
 
