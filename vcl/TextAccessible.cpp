@@ -75,7 +75,7 @@ void AnnounceChange(TAccessible& source, const TAnnouncedText& before, const TAn
 
 // Where the peer draws the characters of range of utf8 (null: the field has no
 // peer), on the screen, for a field at bounds.
-TRect CharacterBounds(const TControlPeer* peer, const TRect& field, const std::string& utf8, TTextRange range)
+TRect CharacterBounds(const TTextFieldPeer* peer, const TRect& field, const std::string& utf8, TTextRange range)
 {
     range = Ordered(range);
     const int length = static_cast<int>(Utf8CharCount(utf8));
@@ -83,15 +83,14 @@ TRect CharacterBounds(const TControlPeer* peer, const TRect& field, const std::s
         return {};
     }
     const auto byteOffset = [&](int offset) { return Utf8ByteOffset(utf8, static_cast<std::size_t>(offset)); };
-    const TTextLayout layout =
-        static_cast<const TTextFieldPeer*>(peer)->LayOut({byteOffset(range.Start), byteOffset(range.End)});
+    const TTextLayout layout = peer->LayOut({byteOffset(range.Start), byteOffset(range.End)});
     return {field.X + layout.X[0], field.Y + layout.Top, layout.X[1] - layout.X[0], layout.Height};
 }
 
 // The character of utf8 whose cell, between its boundaries and within the
 // line, holds point: in the field only, where a character scrolled out of
 // sight is not drawn.
-int CharacterAt(const TControlPeer* peer, const TRect& field, const std::string& utf8, TPoint point)
+int CharacterAt(const TTextFieldPeer* peer, const TRect& field, const std::string& utf8, TPoint point)
 {
     const TPoint inField{point.X - field.X, point.Y - field.Y};
     if (peer == nullptr || inField.X < 0 || inField.Y < 0 || inField.X >= field.W || inField.Y >= field.H) {
@@ -101,7 +100,7 @@ int CharacterAt(const TControlPeer* peer, const TRect& field, const std::string&
     for (std::size_t i = 0; i <= Utf8CharCount(utf8); ++i) {
         boundaries.push_back(Utf8ByteOffset(utf8, i));
     }
-    const TTextLayout layout = static_cast<const TTextFieldPeer*>(peer)->LayOut(boundaries);
+    const TTextLayout layout = peer->LayOut(boundaries);
     if (inField.Y < layout.Top || inField.Y >= layout.Top + layout.Height) {
         return -1;
     }
@@ -137,9 +136,9 @@ TMaskEditAccessible::TMaskEditAccessible(TMaskEdit& field) : TTextFieldAccessibl
     Remember();
 }
 
-const TControlPeer* TMaskEditAccessible::FieldPeer() const
+const TTextFieldPeer* TMaskEditAccessible::FieldPeer() const
 {
-    return Field().Peer();
+    return static_cast<const TMaskEditPeer*>(Field().Peer());
 }
 
 TMaskEdit& TMaskEditAccessible::Field() const
@@ -268,9 +267,9 @@ TEditAccessible::TEditAccessible(TEdit& edit) : TTextFieldAccessible(edit, TAcce
     Remember();
 }
 
-const TControlPeer* TEditAccessible::FieldPeer() const
+const TTextFieldPeer* TEditAccessible::FieldPeer() const
 {
-    return Edit().Peer();
+    return static_cast<const TEditPeer*>(Edit().Peer());
 }
 
 TEdit& TEditAccessible::Edit() const

@@ -35,7 +35,7 @@ protected:
     void Remember() { announced_ = Shown(); }
     virtual TAnnouncedText Shown() const = 0;
     // The peer that draws the text, or null while there is none.
-    virtual const TControlPeer* FieldPeer() const = 0;
+    virtual const TTextFieldPeer* FieldPeer() const = 0;
 
 private:
     TAnnouncedText announced_;
@@ -63,7 +63,7 @@ public:
 private:
     TMaskEdit& Field() const;
     TAnnouncedText Shown() const override;
-    const TControlPeer* FieldPeer() const override;
+    const TTextFieldPeer* FieldPeer() const override;
     int PositionOf(int offset) const;
     bool SelectRange(TTextRange range);
     bool Key(int key, bool control);
@@ -90,7 +90,7 @@ public:
 private:
     TEdit& Edit() const;
     TAnnouncedText Shown() const override;
-    const TControlPeer* FieldPeer() const override;
+    const TTextFieldPeer* FieldPeer() const override;
     // Shows utf8 as the new text, or beeps where the field refuses it.
     bool Replace(const std::string& utf8);
 };
