@@ -49,7 +49,9 @@ private:
     friend class TEditAccessible;   // which asks the peer where each character is drawn
 
     TEditPeer& EditPeer() const;
-    void ShowSelection();
+    // The text and the selection on the peer; shown is the text as it shows.
+    void ShowText();
+    void ShowSelection(const std::string& shown);
     void Announce();
 
     std::string text_;

@@ -305,6 +305,7 @@ TEST_F(Accessibility, TheOutputsCaretAndSelectionCountCharactersBothWaysAndAreAn
         {"the user's selection over ■", [] { Form1->Edit1->SelectionMoved(1, 4); }, 2, {1, 2}, std::nullopt},
         {"a selection from the end back", [] { Output().SetSelection({3, 0}); }, 0, {0, 3}, Bytes{5, 0}},
         {"the caret past the end", [] { Output().SetCaretOffset(9); }, 3, {3, 3}, Bytes{5, 5}},
+        {"the user's edit before the peer tells the caret", [] { Form1->Edit1->TextEdited("J"); }, 1, {1, 1}, std::nullopt},
         {"a new text", [] { Form1->Edit1->SetText("JK"); }, 0, {0, 0}, Bytes{0, 0}},
     };
     for (const Case& c : cases) {
