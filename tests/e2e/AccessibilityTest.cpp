@@ -359,13 +359,15 @@ TEST_F(AccessibilityTest, EachCharacterLiesWhereTheFieldDrawsItAndAClickThereTak
             const AtspiRect c = CharacterExtentsOf(field, i, ATSPI_COORD_TYPE_SCREEN);
             EXPECT_GT(c.width, 0) << text << ": character " << i;
             EXPECT_TRUE(c.y >= bounds.y && c.y + c.height <= bounds.y + bounds.height) << text << ": character " << i;
-            EXPECT_EQ(c.x, i == 0 ? c.x : characters.back().x + characters.back().width)
-                << text << ": character " << i << " does not follow the one before";
+            if (!characters.empty()) {
+                EXPECT_EQ(c.x, characters.back().x + characters.back().width)
+                    << text << ": character " << i << " does not follow the one before";
+            }
             const AtspiRect inWindow = CharacterExtentsOf(field, i, ATSPI_COORD_TYPE_WINDOW);
             EXPECT_EQ(std::make_pair(inWindow.x, inWindow.y), std::make_pair(c.x - window.x, c.y - window.y)) << text;
             characters.push_back(c);
         }
-        ASSERT_EQ(characters.size(), static_cast<std::size_t>(length));
+        ASSERT_FALSE(characters.empty()) << "no text in the field";
         EXPECT_GT(characters.front().x, bounds.x) << text;
 
         // Every point drawn belongs to a character, and every character that
