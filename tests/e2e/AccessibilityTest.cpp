@@ -301,6 +301,7 @@ TEST_F(AccessibilityTest, TheOutputsCaretAndSelectionFollowTheKeysAndTheBusWithT
         {"Shift+Right", [&] { ui_->Tap(XK_Right, {XK_Shift_L}); }, 1, {0, 1}, "J"},
         {"the bus's selection", [&] { SetSelection(output.get(), 1, 2); }, 2, {1, 2}, "K"},
         {"the bus's caret", [&] { SetCaret(output.get(), 0); }, 0, {0, 0}, ""},
+        {"Shift+Right from there", [&] { ui_->Tap(XK_Right, {XK_Shift_L}); }, 1, {0, 1}, "J"},   // the widget's caret too
     };
     for (const Step& step : steps) {
         client_->CatchUp(output.get());   // none of the events before the step
