@@ -124,6 +124,12 @@ public:
     virtual bool CopyText(TTextRange) { return false; }
     virtual bool CutText(TTextRange) { return false; }
     virtual bool PasteText(int) { return false; }
+    // Where the characters of range are drawn, on the screen: from the first
+    // one's left to the last one's right, the line's height. All 0 for an empty
+    // range or one that leaves the text.
+    virtual TRect TextBounds(TTextRange) const { return {}; }
+    // The character drawn at point on the screen, or -1 where there is none.
+    virtual int OffsetAtPoint(TPoint) const { return -1; }
 };
 
 // Whoever passes the events on to the platform; one at a time, or none.

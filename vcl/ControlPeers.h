@@ -11,6 +11,7 @@
 #include "vcl/Font.h"
 #include "vcl/Geometry.h"
 
+#include <cstddef>
 #include <memory>
 #include <span>
 #include <string>
@@ -93,9 +94,29 @@ public:
     virtual void SetWordWrap(bool wordWrap) = 0;
 };
 
-class TEditPeer : public TControlPeer {
+// Where a text field draws its one line, in the field's own pixels (from the
+// top left corner of its edge): the x of each boundary asked for, as the text
+// is scrolled now, and the line's top and height.
+struct TTextLayout {
+    std::vector<int> X;
+    int Top = 0;
+    int Height = 0;
+};
+
+class TTextFieldPeer : public TControlPeer {
+public:
+    // byteOffsets: ascending offsets into the UTF-8 text that the field shows,
+    // each at the start of a character or at the end.
+    virtual TTextLayout LayOut(const std::vector<std::size_t>& byteOffsets) const = 0;
+};
+
+// A field that edits its own text; its caret and selection come back to the
+// control as offsets into the UTF-8 text it shows.
+class TEditPeer : public TTextFieldPeer {
 public:
     virtual void SetReadOnly(bool readOnly) = 0;
+    // Selects from anchor to caret (equal: no selection), byte offsets as LayOut's.
+    virtual void Select(std::size_t anchor, std::size_t caret) = 0;
 };
 
 // What a masked field shows: its text, where each of its positions begins in
@@ -112,7 +133,7 @@ struct TMaskEditView {
     bool Extended = false;
 };
 
-class TMaskEditPeer : public TControlPeer {
+class TMaskEditPeer : public TTextFieldPeer {
 public:
     virtual void ShowView(const TMaskEditView& view) = 0;
 };

@@ -6,6 +6,7 @@
 #include "vcl/SysUtils.h"
 #include "vcl/TextAccessible.h"
 #include "vcl/Toolkit.h"
+#include "vcl/Utf8.h"
 
 namespace {
 
@@ -27,9 +28,47 @@ TEdit::TEdit(TComponent* owner) : TWinControl(owner)
 void TEdit::SetText(std::string text)
 {
     text_ = std::move(text);
+    anchor_ = 0;
+    caret_ = 0;
     if (HandleAllocated()) {
-        EditPeer().SetText(ToDisplayText(text_));
+        ShowText();
     }
+    Announce();
+}
+
+void TEdit::Select(int start, int length)
+{
+    const std::string shown = ToDisplayText(text_);
+    const int characters = static_cast<int>(Utf8CharCount(shown));
+    anchor_ = std::clamp(start, 0, characters);
+    caret_ = std::clamp(start + length, 0, characters);
+    if (HandleAllocated()) {
+        ShowSelection(shown);
+    }
+    Announce();
+}
+
+void TEdit::ShowText()
+{
+    const std::string shown = ToDisplayText(text_);
+    EditPeer().SetText(shown);
+    ShowSelection(shown);
+}
+
+void TEdit::ShowSelection(const std::string& shown)
+{
+    const auto byteOffset = [&](int characters) { return Utf8ByteOffset(shown, static_cast<std::size_t>(characters)); };
+    EditPeer().Select(byteOffset(anchor_), byteOffset(caret_));
+}
+
+void TEdit::SelectionMoved(std::size_t anchor, std::size_t caret)
+{
+    const std::string shown = ToDisplayText(text_);
+    const auto characters = [&](std::size_t bytes) {
+        return static_cast<int>(Utf8CharCount(std::string_view(shown).substr(0, bytes)));
+    };
+    anchor_ = characters(anchor);
+    caret_ = characters(caret);
     Announce();
 }
 
@@ -66,7 +105,7 @@ TEditPeer& TEdit::EditPeer() const
 void TEdit::UpdatePeer()
 {
     EditPeer().SetReadOnly(readOnly_);
-    EditPeer().SetText(ToDisplayText(text_));
+    ShowText();
     TWinControl::UpdatePeer();
 }
 
@@ -74,10 +113,15 @@ void TEdit::TextEdited(const std::string& utf8)
 {
     try {
         text_ = FromDisplayText(utf8);
+        // The peer tells where the caret went once its edit is done; until then it stays inside the text.
+        const int characters = static_cast<int>(Utf8CharCount(utf8));
+        anchor_ = std::min(anchor_, characters);
+        caret_ = std::min(caret_, characters);
         Announce();
     } catch (const Exception&) {
-        // A character with no code page 932 form is refused, as the system's field refuses it.
-        EditPeer().SetText(ToDisplayText(text_));
+        // A character with no code page 932 form is refused, as the system's
+        // field refuses it: the text and the caret as they were.
+        ShowText();
         Toolkit().Beep();
     }
 }

@@ -57,6 +57,8 @@ protected:
     void UpdatePeerCaption() override {}   // the field shows its text, not a caption
 
 private:
+    friend class TMaskEditAccessible;   // which asks the peer where each character is drawn
+
     void ShowModel();
     bool ControlKey(MaskEditModel& model, TKeyCode key);
     bool Type(MaskEditModel& model, const std::string& utf8);

@@ -10,6 +10,7 @@
 #include "vcl/Utf8.h"
 
 #include <algorithm>
+#include <vector>
 
 namespace {
 
@@ -51,11 +52,93 @@ TTextRange Ordered(TTextRange range)
     return {std::min(range.Start, range.End), std::max(range.Start, range.End)};
 }
 
+bool Empty(TTextRange range)
+{
+    return range.Start == range.End;
+}
+
+// The text's change, then the caret's (which a new text moves, as far as a
+// reader knows, even where its offset stays), then the selection's.
+void AnnounceChange(TAccessible& source, const TAnnouncedText& before, const TAnnouncedText& after)
+{
+    AnnounceTextChange(source, before.Utf8, after.Utf8);
+    if (after.Caret != before.Caret || after.Utf8 != before.Utf8) {
+        TAccessibleEvent event{TAccessibleEventKind::CaretMoved, &source};
+        event.Offset = after.Caret;
+        NotifyAccessible(event);
+    }
+    const bool moved = before.Selection.Start != after.Selection.Start || before.Selection.End != after.Selection.End;
+    if (moved && !(Empty(before.Selection) && Empty(after.Selection))) {
+        NotifyAccessible(TAccessibleEventKind::SelectionChanged, source);
+    }
+}
+
+// Where the peer draws the characters of range of utf8 (null: the field has no
+// peer), on the screen, for a field at bounds.
+TRect CharacterBounds(const TTextFieldPeer* peer, const TRect& field, const std::string& utf8, TTextRange range)
+{
+    range = Ordered(range);
+    const int length = static_cast<int>(Utf8CharCount(utf8));
+    if (peer == nullptr || Empty(range) || range.Start < 0 || range.End > length) {
+        return {};
+    }
+    const auto byteOffset = [&](int offset) { return Utf8ByteOffset(utf8, static_cast<std::size_t>(offset)); };
+    const TTextLayout layout = peer->LayOut({byteOffset(range.Start), byteOffset(range.End)});
+    return {field.X + layout.X[0], field.Y + layout.Top, layout.X[1] - layout.X[0], layout.Height};
+}
+
+// The character of utf8 whose cell, between its boundaries and within the
+// line, holds point: in the field only, where a character scrolled out of
+// sight is not drawn.
+int CharacterAt(const TTextFieldPeer* peer, const TRect& field, const std::string& utf8, TPoint point)
+{
+    const TPoint inField{point.X - field.X, point.Y - field.Y};
+    if (peer == nullptr || inField.X < 0 || inField.Y < 0 || inField.X >= field.W || inField.Y >= field.H) {
+        return -1;
+    }
+    std::vector<std::size_t> boundaries;
+    for (std::size_t i = 0; i <= Utf8CharCount(utf8); ++i) {
+        boundaries.push_back(Utf8ByteOffset(utf8, i));
+    }
+    const TTextLayout layout = peer->LayOut(boundaries);
+    if (inField.Y < layout.Top || inField.Y >= layout.Top + layout.Height) {
+        return -1;
+    }
+    for (std::size_t i = 0; i + 1 < layout.X.size(); ++i) {
+        if (layout.X[i] <= inField.X && inField.X < layout.X[i + 1]) {
+            return static_cast<int>(i);
+        }
+    }
+    return -1;
+}
+
 } // namespace
 
-TMaskEditAccessible::TMaskEditAccessible(TMaskEdit& field)
-    : TControlAccessible(field, TAccessibleRole::Entry), announced_(field.View())
+TRect TTextFieldAccessible::TextBounds(TTextRange range) const
 {
+    return CharacterBounds(FieldPeer(), ScreenBounds(), Text(), range);
+}
+
+int TTextFieldAccessible::OffsetAtPoint(TPoint point) const
+{
+    return CharacterAt(FieldPeer(), ScreenBounds(), Text(), point);
+}
+
+void TTextFieldAccessible::Changed()
+{
+    const TAnnouncedText shown = Shown();
+    AnnounceChange(*this, announced_, shown);
+    announced_ = shown;
+}
+
+TMaskEditAccessible::TMaskEditAccessible(TMaskEdit& field) : TTextFieldAccessible(field, TAccessibleRole::Entry)
+{
+    Remember();
+}
+
+const TTextFieldPeer* TMaskEditAccessible::FieldPeer() const
+{
+    return static_cast<const TMaskEditPeer*>(Field().Peer());
 }
 
 TMaskEdit& TMaskEditAccessible::Field() const
@@ -73,10 +156,30 @@ std::string TMaskEditAccessible::Text() const
     return Field().View().Utf8;
 }
 
-int TMaskEditAccessible::OffsetOf(const TMaskEditView& view, int position) const
+namespace {
+
+int OffsetOf(const TMaskEditView& view, int position)
 {
     const std::size_t bytes = view.Boundaries.at(static_cast<std::size_t>(position));
     return static_cast<int>(Utf8CharCount(std::string_view(view.Utf8).substr(0, bytes)));
+}
+
+// The selection that a view shows, in offsets: the caret's own position does not count.
+TTextRange SelectedOffsets(const TMaskEditView& view)
+{
+    if (!view.Extended) {
+        const int caret = OffsetOf(view, view.Caret);
+        return {caret, caret};
+    }
+    return {OffsetOf(view, view.SelStart), OffsetOf(view, view.SelStart + view.SelLength)};
+}
+
+} // namespace
+
+TAnnouncedText TMaskEditAccessible::Shown() const
+{
+    const TMaskEditView view = Field().View();
+    return {view.Utf8, OffsetOf(view, view.Caret), SelectedOffsets(view)};
 }
 
 int TMaskEditAccessible::PositionOf(int offset) const
@@ -102,24 +205,9 @@ bool TMaskEditAccessible::SetCaretOffset(int offset)
     return true;
 }
 
-namespace {
-
-// The selection that a view shows, in positions: the caret's own position does not count.
-TTextRange SelectedPositions(const TMaskEditView& view)
-{
-    if (!view.Extended) {
-        return {view.Caret, view.Caret};
-    }
-    return {view.SelStart, view.SelStart + view.SelLength};
-}
-
-} // namespace
-
 TTextRange TMaskEditAccessible::Selection() const
 {
-    const TMaskEditView view = Field().View();
-    const TTextRange positions = SelectedPositions(view);
-    return {OffsetOf(view, positions.Start), OffsetOf(view, positions.End)};
+    return SelectedOffsets(Field().View());
 }
 
 bool TMaskEditAccessible::SelectRange(TTextRange range)
@@ -174,26 +262,15 @@ bool TMaskEditAccessible::PasteText(int offset)
     return Key('V', true);
 }
 
-void TMaskEditAccessible::Changed()
+TEditAccessible::TEditAccessible(TEdit& edit) : TTextFieldAccessible(edit, TAccessibleRole::Entry)
 {
-    const TMaskEditView view = Field().View();
-    AnnounceTextChange(*this, announced_.Utf8, view.Utf8);
-    const int caret = OffsetOf(view, view.Caret);
-    if (caret != OffsetOf(announced_, announced_.Caret) || view.Utf8 != announced_.Utf8) {
-        TAccessibleEvent event{TAccessibleEventKind::CaretMoved, this};
-        event.Offset = caret;
-        NotifyAccessible(event);
-    }
-    const TTextRange before = SelectedPositions(announced_);
-    const TTextRange after = SelectedPositions(view);
-    const bool hadSelection = before.Start != before.End;
-    if ((hadSelection || after.Start != after.End) && (before.Start != after.Start || before.End != after.End)) {
-        NotifyAccessible(TAccessibleEventKind::SelectionChanged, *this);
-    }
-    announced_ = view;
+    Remember();
 }
 
-TEditAccessible::TEditAccessible(TEdit& edit) : TControlAccessible(edit, TAccessibleRole::Entry), announced_(Text()) {}
+const TTextFieldPeer* TEditAccessible::FieldPeer() const
+{
+    return static_cast<const TEditPeer*>(Edit().Peer());
+}
 
 TEdit& TEditAccessible::Edit() const
 {
@@ -213,6 +290,33 @@ std::string TEditAccessible::Text() const
     } catch (const Exception&) {
         return {};
     }
+}
+
+TAnnouncedText TEditAccessible::Shown() const
+{
+    return {Text(), CaretOffset(), Selection()};
+}
+
+int TEditAccessible::CaretOffset() const
+{
+    return Edit().CaretPosition();
+}
+
+bool TEditAccessible::SetCaretOffset(int offset)
+{
+    Edit().Select(offset, 0);
+    return true;
+}
+
+TTextRange TEditAccessible::Selection() const
+{
+    return {Edit().SelStart(), Edit().SelStart() + Edit().SelLength()};
+}
+
+bool TEditAccessible::SetSelection(TTextRange range)
+{
+    Edit().Select(range.Start, range.End - range.Start);
+    return true;
 }
 
 bool TEditAccessible::Replace(const std::string& utf8)
@@ -278,11 +382,4 @@ bool TEditAccessible::PasteText(int)
         Toolkit().Beep();
     }
     return false;
-}
-
-void TEditAccessible::Changed()
-{
-    const std::string text = Text();
-    AnnounceTextChange(*this, announced_, text);
-    announced_ = text;
 }

@@ -11,12 +11,41 @@
 class TEdit;
 class TMaskEdit;
 
-class TMaskEditAccessible final : public TControlAccessible {
+// What a text field's object announced last: its text, caret and selection.
+struct TAnnouncedText {
+    std::string Utf8;
+    int Caret = 0;
+    TTextRange Selection;
+};
+
+// What both fields share: where their characters are drawn, and the
+// announcement of what changed since the last one.
+class TTextFieldAccessible : public TControlAccessible {
+public:
+    bool HasText() const override { return true; }
+    TRect TextBounds(TTextRange range) const override;
+    int OffsetAtPoint(TPoint point) const override;
+
+    // The field's side: its text, caret or selection changed; announces the difference.
+    void Changed();
+
+protected:
+    using TControlAccessible::TControlAccessible;
+    // Takes what the field shows as announced: at the start, where nobody has heard anything yet.
+    void Remember() { announced_ = Shown(); }
+    virtual TAnnouncedText Shown() const = 0;
+    // The peer that draws the text, or null while there is none.
+    virtual const TTextFieldPeer* FieldPeer() const = 0;
+
+private:
+    TAnnouncedText announced_;
+};
+
+class TMaskEditAccessible final : public TTextFieldAccessible {
 public:
     explicit TMaskEditAccessible(TMaskEdit& field);
 
     TAccessibleStates States() const override;
-    bool HasText() const override { return true; }
     // What the field shows: the blank mark at each empty position.
     std::string Text() const override;
     int CaretOffset() const override;
@@ -31,26 +60,26 @@ public:
     bool CutText(TTextRange range) override;
     bool PasteText(int offset) override;
 
-    // The field's side: its view changed; announces the difference.
-    void Changed();
-
 private:
     TMaskEdit& Field() const;
-    int OffsetOf(const TMaskEditView& view, int position) const;
+    TAnnouncedText Shown() const override;
+    const TTextFieldPeer* FieldPeer() const override;
     int PositionOf(int offset) const;
     bool SelectRange(TTextRange range);
     bool Key(int key, bool control);
-
-    TMaskEditView announced_;
 };
 
-class TEditAccessible final : public TControlAccessible {
+class TEditAccessible final : public TTextFieldAccessible {
 public:
     explicit TEditAccessible(TEdit& edit);
 
     TAccessibleStates States() const override;
-    bool HasText() const override { return true; }
     std::string Text() const override;
+    // Moving the caret and selecting are no edits: a read-only field allows them.
+    int CaretOffset() const override;
+    bool SetCaretOffset(int offset) override;
+    TTextRange Selection() const override;
+    bool SetSelection(TTextRange range) override;
     bool SetTextContents(const std::string& utf8) override;
     bool InsertText(int offset, const std::string& utf8) override;
     bool DeleteText(TTextRange range) override;
@@ -58,13 +87,10 @@ public:
     bool CutText(TTextRange range) override;
     bool PasteText(int offset) override;
 
-    // The field's side: its text changed; announces the difference.
-    void Changed();
-
 private:
     TEdit& Edit() const;
+    TAnnouncedText Shown() const override;
+    const TTextFieldPeer* FieldPeer() const override;
     // Shows utf8 as the new text, or beeps where the field refuses it.
     bool Replace(const std::string& utf8);
-
-    std::string announced_;
 };

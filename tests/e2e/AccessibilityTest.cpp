@@ -1,7 +1,8 @@
 // The program as a screen reader sees it: on a desktop with a private session
 // bus and the AT-SPI bus launcher, read and driven through libatspi: the tree,
 // typing and its events, the button's action, the message dialog, the focus
-// following Tab, edits through AT-SPI under the field's rules; and, with no bus
+// following Tab, edits through AT-SPI under the field's rules, the output's caret
+// and selection, where each character is drawn; and, with no bus
 // at all, a program that paints, starts nothing and writes nothing to stderr.
 #include <gtest/gtest.h>
 
@@ -11,16 +12,21 @@
 #include "tests/e2e/harness/OtherApplication.h"
 #include "tests/e2e/harness/WindowManagerRequests.h"
 #include "tests/e2e/harness/ProgramUnderTest.h"
+#include "tests/e2e/harness/ScreenImage.h"
 
 #include <fcntl.h>
 #include <signal.h>
 #include <unistd.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <set>
+#include <utility>
+#include <vector>
 
 namespace e2e {
 namespace {
@@ -38,7 +44,8 @@ protected:
         client_ = std::make_unique<AtspiClient>(
             *bus_, std::vector<std::string>{"object:state-changed:focused", "object:state-changed:defunct",
                                             "object:text-changed",
-                                            "object:text-caret-moved", "object:children-changed", "window:activate",
+                                            "object:text-caret-moved", "object:text-selection-changed",
+                                            "object:children-changed", "window:activate",
                                             "window:deactivate"});
         ProgramCommand command = ProgramFromEnvironment();
         for (const auto& [name, value] : bus_->SessionEnvironment()) {
@@ -266,6 +273,125 @@ TEST_F(AccessibilityTest, EditsThroughTheBusKeepTheFieldsRules)
     g_object_unref(result);
     ui_->WaitForBeeps(beeps + 2);
     EXPECT_EQ(TextOf(output.get()), "JK");
+}
+
+// Converts 4a4B, which leaves JK in the output.
+void Convert(MainWindowDriver& ui, AtspiClient& client, AtspiAccessible* button, AtspiAccessible* output)
+{
+    ui.Type("4a4B");
+    ui.SyncWithProgram();
+    ASSERT_TRUE(DoAction(button, "click"));
+    client.WaitUntil([&] { return TextOf(output) == "JK"; }, "the conversion");
+}
+
+TEST_F(AccessibilityTest, TheOutputsCaretAndSelectionFollowTheKeysAndTheBusWithTheirEvents)
+{
+    AccessibleRef output = Output();
+    Convert(*ui_, *client_, Button().get(), output.get());
+    struct Step {
+        std::string what;
+        std::function<void()> act;
+        int caret;
+        std::pair<int, int> selection;
+        std::string copied;   // by Ctrl+C, where something is selected
+    };
+    const Step steps[] = {
+        {"Tab into the output", [&] { ui_->Tap(XK_Tab); ui_->Tap(XK_Tab); }, 2, {0, 2}, "JK"},
+        {"Home", [&] { ui_->Tap(XK_Home); }, 0, {0, 0}, ""},
+        {"Shift+Right", [&] { ui_->Tap(XK_Right, {XK_Shift_L}); }, 1, {0, 1}, "J"},
+        {"the bus's selection", [&] { SetSelection(output.get(), 1, 2); }, 2, {1, 2}, "K"},
+        {"the bus's caret", [&] { SetCaret(output.get(), 0); }, 0, {0, 0}, ""},
+        {"Shift+Right from there", [&] { ui_->Tap(XK_Right, {XK_Shift_L}); }, 1, {0, 1}, "J"},   // the widget's caret too
+    };
+    for (const Step& step : steps) {
+        client_->CatchUp(output.get());   // none of the events before the step
+        client_->Forget();
+        step.act();
+        const HeardEvent& moved = WaitForEventFrom("object:text-caret-moved", output.get(), "the caret after " + step.what);
+        EXPECT_EQ(moved.detail1, step.caret) << step.what;
+        WaitForEventFrom("object:text-selection-changed", output.get(), "the selection after " + step.what);
+        EXPECT_EQ(CaretOf(output.get()), step.caret) << step.what;
+        EXPECT_EQ(SelectionOf(output.get()), step.selection) << step.what;
+        if (!step.copied.empty()) {
+            EXPECT_EQ(ui_->Copy(), step.copied) << step.what;   // what the widget has selected
+        }
+    }
+}
+
+// Whether a pixel is well away from the background: a glyph's faint
+// antialiased fringe may reach a pixel into the next character or past the first.
+bool Inked(const Rgb& pixel, const Rgb& background)
+{
+    constexpr int kFaint = 64;
+    return std::abs(pixel.red - background.red) > kFaint || std::abs(pixel.green - background.green) > kFaint
+           || std::abs(pixel.blue - background.blue) > kFaint;
+}
+
+// The points inside a field's sunken edge (2 pixels) drawn on its background:
+// its text, and its caret while it has the focus.
+std::vector<std::pair<int, int>> DrawnPoints(XClient& x, const AtspiRect& field)
+{
+    const Rect inside{field.x + 2, field.y + 2, field.width - 4, field.height - 4};
+    const RgbImage image = CaptureScreen(x, inside);
+    const Rgb background = PixelAt(image, 0, 0);
+    std::vector<std::pair<int, int>> drawn;
+    for (int row = 0; row < image.height; ++row) {
+        for (int column = 0; column < image.width; ++column) {
+            if (Inked(PixelAt(image, column, row), background)) {
+                drawn.emplace_back(inside.x + column, inside.y + row);
+            }
+        }
+    }
+    return drawn;
+}
+
+TEST_F(AccessibilityTest, EachCharacterLiesWhereTheFieldDrawsItAndAClickThereTakesTheCaret)
+{
+    AccessibleRef output = Output();
+    Convert(*ui_, *client_, Button().get(), output.get());
+    ui_->SyncWithProgram();   // painted
+    const AtspiRect window = ExtentsOf(window_.get(), ATSPI_COORD_TYPE_SCREEN);
+    for (AtspiAccessible* field : {input_.get(), output.get()}) {
+        const std::string text = TextOf(field);
+        const AtspiRect bounds = ExtentsOf(field, ATSPI_COORD_TYPE_SCREEN);
+        const int length = static_cast<int>(g_utf8_strlen(text.c_str(), -1));
+        std::vector<AtspiRect> characters;
+        for (int i = 0; i < length; ++i) {
+            const AtspiRect c = CharacterExtentsOf(field, i, ATSPI_COORD_TYPE_SCREEN);
+            EXPECT_GT(c.width, 0) << text << ": character " << i;
+            EXPECT_TRUE(c.y >= bounds.y && c.y + c.height <= bounds.y + bounds.height) << text << ": character " << i;
+            if (!characters.empty()) {
+                EXPECT_EQ(c.x, characters.back().x + characters.back().width)
+                    << text << ": character " << i << " does not follow the one before";
+            }
+            const AtspiRect inWindow = CharacterExtentsOf(field, i, ATSPI_COORD_TYPE_WINDOW);
+            EXPECT_EQ(std::make_pair(inWindow.x, inWindow.y), std::make_pair(c.x - window.x, c.y - window.y)) << text;
+            characters.push_back(c);
+        }
+        ASSERT_FALSE(characters.empty()) << "no text in the field";
+        EXPECT_GT(characters.front().x, bounds.x) << text;
+
+        // Every point drawn belongs to a character, and every character that
+        // shows has points drawn: the input's last cell runs past its edge.
+        std::vector<int> drawnIn(static_cast<std::size_t>(length), 0);
+        for (const auto& [x, y] : DrawnPoints(desktop_->X(), bounds)) {
+            const int offset = OffsetAtPoint(field, x, y, ATSPI_COORD_TYPE_SCREEN);
+            ASSERT_GE(offset, 0) << text << ": drawn at (" << x << ", " << y << ") outside every character";
+            ++drawnIn[static_cast<std::size_t>(offset)];
+        }
+        for (int i = 0; i < length; ++i) {
+            if (characters[static_cast<std::size_t>(i)].x < bounds.x + bounds.width - 2) {
+                EXPECT_GT(drawnIn[static_cast<std::size_t>(i)], 0) << text << ": nothing drawn of character " << i;
+            }
+        }
+        const AtspiRect& last = characters.back();
+        EXPECT_EQ(OffsetAtPoint(field, last.x + last.width, last.y, ATSPI_COORD_TYPE_SCREEN), -1) << text << ": past the end";
+
+        // The right quarter of the first character is nearer its end: the caret goes there.
+        const AtspiRect first = CharacterExtentsOf(field, 0, ATSPI_COORD_TYPE_WINDOW);
+        desktop_->Mouse().ClickAt(program_->MainWindow(), first.x + first.width * 3 / 4, first.y + first.height / 2);
+        client_->WaitUntil([&] { return CaretOf(field) == 1; }, text + ": the caret after the click");
+    }
 }
 
 // The processes that have this display in their environment: those that the

@@ -14,7 +14,11 @@
 
 #include <gtest/gtest.h>
 
+#include <cstddef>
+#include <functional>
+#include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -65,10 +69,12 @@ protected:
     {
         Fake().Reset();
         ASSERT_NE(Form1, nullptr) << "the main form was not created";
+        // Heard, so that the objects made in an earlier test know the fields as they are.
+        SetAccessibilityListener(&Listener);
         Form1->MaskEdit1->SetText(EmptyCells);
         Form1->Edit1->SetText("");
         Screen->FocusMoved(nullptr, nullptr);
-        SetAccessibilityListener(&Listener);
+        Listener.Events.clear();
     }
     void TearDown() override { SetAccessibilityListener(nullptr); }
 
@@ -271,6 +277,85 @@ TEST_F(Accessibility, AnnouncesTheOutputsNewText)
     ASSERT_EQ(inserted.size(), 1u);
     EXPECT_EQ(inserted[0].Text, "JK");
     EXPECT_EQ(Output().Text(), "JK");
+}
+
+// The output "J■K": ■ is three bytes of UTF-8 and one character.
+const std::string WideMiddle = "J■K";
+
+std::pair<int, int> SelectionOf(const TAccessible& object)
+{
+    const TTextRange range = object.Selection();
+    return {range.Start, range.End};
+}
+
+TEST_F(Accessibility, TheOutputsCaretAndSelectionCountCharactersBothWaysAndAreAnnounced)
+{
+    Output();   // made before the changes, as a screen reader has it
+    Form1->Edit1->SetText(winapi::Utf8ToCp932(WideMiddle));
+    const FakePeerState& peer = *Fake().PeerOf(*Form1->Edit1);
+    using Bytes = std::pair<std::size_t, std::size_t>;
+    struct Case {
+        const char* what;
+        std::function<void()> act;
+        int caret;
+        std::pair<int, int> selection;
+        std::optional<Bytes> toldPeer;   // the anchor and the caret
+    };
+    const Case cases[] = {
+        {"the user's selection over ■", [] { Form1->Edit1->SelectionMoved(1, 4); }, 2, {1, 2}, std::nullopt},
+        {"a selection from the end back", [] { Output().SetSelection({3, 0}); }, 0, {0, 3}, Bytes{5, 0}},
+        {"the caret past the end", [] { Output().SetCaretOffset(9); }, 3, {3, 3}, Bytes{5, 5}},
+        {"the user's edit before the peer tells the caret", [] { Form1->Edit1->TextEdited("J"); }, 1, {1, 1}, std::nullopt},
+        {"a new text", [] { Form1->Edit1->SetText("JK"); }, 0, {0, 0}, Bytes{0, 0}},
+    };
+    for (const Case& c : cases) {
+        Listener.Events.clear();
+        c.act();
+        EXPECT_EQ(Output().CaretOffset(), c.caret) << c.what;
+        EXPECT_EQ(SelectionOf(Output()), c.selection) << c.what;
+        if (c.toldPeer) {
+            EXPECT_EQ(std::make_pair(peer.Anchor, peer.Caret), *c.toldPeer) << c.what;
+        }
+        const auto moved = Listener.Of(TAccessibleEventKind::CaretMoved, Output());
+        ASSERT_EQ(moved.size(), 1u) << c.what;
+        EXPECT_EQ(moved[0].Offset, c.caret) << c.what;
+    }
+    // Only a selection that is or was there changes.
+    EXPECT_EQ(Listener.Of(TAccessibleEventKind::SelectionChanged, Output()).size(), 0u);
+    Form1->Edit1->SelectionMoved(0, 1);
+    EXPECT_EQ(Listener.Of(TAccessibleEventKind::SelectionChanged, Output()).size(), 1u);
+}
+
+TEST_F(Accessibility, PlacesEachCharacterOfTheOutputWhereItsPeerDrawsIt)
+{
+    Form1->Edit1->SetText(winapi::Utf8ToCp932(WideMiddle));
+    const TRect field = Output().ScreenBounds();
+    const int height = Fake().PeerOf(*Form1->Edit1)->Font.PixelHeight;   // the made-up font: ASCII half of it wide
+    const int left = field.X + FakeTextOrigin.X;
+    const int top = field.Y + FakeTextOrigin.Y;
+    struct Case {
+        TTextRange range;
+        TRect bounds;
+    };
+    const Case cases[] = {
+        {{0, 1}, {left, top, height / 2, height + 2}},
+        {{1, 2}, {left + height / 2, top, height, height + 2}},
+        {{3, 0}, {left, top, height * 2, height + 2}},   // either way round
+        {{1, 1}, {}},                                     // empty
+        {{2, 4}, {}},                                     // past the end
+    };
+    for (const Case& c : cases) {
+        const TRect bounds = Output().TextBounds(c.range);
+        EXPECT_EQ(std::vector<int>({bounds.X, bounds.Y, bounds.W, bounds.H}),
+                  std::vector<int>({c.bounds.X, c.bounds.Y, c.bounds.W, c.bounds.H}))
+            << c.range.Start << "-" << c.range.End;
+    }
+    const int middle = top + height / 2;
+    EXPECT_EQ(Output().OffsetAtPoint({left, middle}), 0);
+    EXPECT_EQ(Output().OffsetAtPoint({left + height / 2, middle}), 1);   // where ■ begins
+    EXPECT_EQ(Output().OffsetAtPoint({left + height * 2 - 1, middle}), 2);
+    EXPECT_EQ(Output().OffsetAtPoint({left + height * 2, middle}), -1);   // past the text
+    EXPECT_EQ(Output().OffsetAtPoint({left, top - 1}), -1);               // above the line
 }
 
 TEST_F(Accessibility, TheButtonsClickRunsFromTheLoopNotWithinTheRequest)

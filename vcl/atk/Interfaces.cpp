@@ -11,24 +11,11 @@ void GetExtents(AtkComponent* component, gint* x, gint* y, gint* width, gint* he
 {
     TRect bounds{};
     Safely(0, [&] {
-        const TAccessible* model = ModelOf(component);
-        if (model == nullptr) {
-            return 0;
-        }
-        bounds = model->ScreenBounds();
-        // Window coordinates count from the window's client area, parent ones from the parent's.
-        const TAccessible* origin = nullptr;
-        if (coordinates == ATK_XY_PARENT) {
-            origin = model->Parent();
-        } else if (coordinates == ATK_XY_WINDOW) {
-            for (origin = model; origin->Parent() != nullptr && origin->Parent()->Parent() != nullptr;) {
-                origin = origin->Parent();
-            }
-        }
-        if (origin != nullptr && origin->Role() != TAccessibleRole::Application) {
-            const TRect from = origin->ScreenBounds();
-            bounds.X -= from.X;
-            bounds.Y -= from.Y;
+        if (const TAccessible* model = ModelOf(component)) {
+            bounds = model->ScreenBounds();
+            const TPoint origin = CoordinateOrigin(*model, coordinates);
+            bounds.X -= origin.X;
+            bounds.Y -= origin.Y;
         }
         return 0;
     });
@@ -98,6 +85,23 @@ void AddInterface(GType type, GType iface, GInterfaceInitFunc init)
     GInterfaceInfo info{};
     info.interface_init = init;
     g_type_add_interface_static(type, iface, &info);
+}
+
+TPoint CoordinateOrigin(const TAccessible& model, AtkCoordType coordinates)
+{
+    const TAccessible* origin = nullptr;
+    if (coordinates == ATK_XY_PARENT) {
+        origin = model.Parent();
+    } else if (coordinates == ATK_XY_WINDOW) {
+        for (origin = &model; origin->Parent() != nullptr && origin->Parent()->Parent() != nullptr;) {
+            origin = origin->Parent();
+        }
+    }
+    if (origin == nullptr || origin->Role() == TAccessibleRole::Application) {
+        return {};
+    }
+    const TRect from = origin->ScreenBounds();
+    return {from.X, from.Y};
 }
 
 void AddComponentInterface(GType type)

@@ -138,6 +138,52 @@ gboolean RemoveSelection(AtkText* text, gint index)
     return SetSelection(text, index, caret, caret);
 }
 
+// The bounds of the characters from start to end, in coordinates of that kind.
+TRect RangeBounds(AtkText* text, gint start, gint end, AtkCoordType coordinates)
+{
+    return Safely(TRect{}, [&] {
+        const TAccessible* model = TextModel(text);
+        if (model == nullptr) {
+            return TRect{};
+        }
+        TRect bounds = model->TextBounds({start, end});
+        if (bounds.W > 0 || bounds.H > 0) {
+            const TPoint origin = CoordinateOrigin(*model, coordinates);
+            bounds.X -= origin.X;
+            bounds.Y -= origin.Y;
+        }
+        return bounds;
+    });
+}
+
+void GetCharacterExtents(AtkText* text, gint offset, gint* x, gint* y, gint* width, gint* height,
+                         AtkCoordType coordinates)
+{
+    const TRect bounds = RangeBounds(text, offset, offset + 1, coordinates);
+    *x = bounds.X;
+    *y = bounds.Y;
+    *width = bounds.W;
+    *height = bounds.H;
+}
+
+void GetRangeExtents(AtkText* text, gint start, gint end, AtkCoordType coordinates, AtkTextRectangle* rectangle)
+{
+    const TRect bounds = RangeBounds(text, start, end, coordinates);
+    *rectangle = {bounds.X, bounds.Y, bounds.W, bounds.H};
+}
+
+gint GetOffsetAtPoint(AtkText* text, gint x, gint y, AtkCoordType coordinates)
+{
+    return Safely(-1, [&] {
+        const TAccessible* model = TextModel(text);
+        if (model == nullptr) {
+            return -1;
+        }
+        const TPoint origin = CoordinateOrigin(*model, coordinates);
+        return model->OffsetAtPoint({origin.X + x, origin.Y + y});
+    });
+}
+
 void TextInit(gpointer iface, gpointer)
 {
     auto* text = static_cast<AtkTextIface*>(iface);
@@ -152,6 +198,9 @@ void TextInit(gpointer iface, gpointer)
     text->set_selection = SetSelection;
     text->add_selection = AddSelection;
     text->remove_selection = RemoveSelection;
+    text->get_character_extents = GetCharacterExtents;
+    text->get_range_extents = GetRangeExtents;
+    text->get_offset_at_point = GetOffsetAtPoint;
 }
 
 // Each edit of the editable text: the model's, for a text object still there.

@@ -4,6 +4,10 @@
 #include "vcl/fltk/WidgetPeer.h"
 
 #include <FL/Fl_Input.H>
+#include <FL/fl_draw.H>
+
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -25,6 +29,26 @@ public:
         textcolor(ColorOf(font.Color));
         redraw();
     }
+    // FLTK calls the mark the anchor; the position is the caret.
+    void Select(std::size_t anchor, std::size_t caret) override
+    {
+        position(static_cast<int>(caret), static_cast<int>(anchor));
+        reported_ = {position(), mark()};
+    }
+    TTextLayout LayOut(const std::vector<std::size_t>& byteOffsets) const override;
+
+protected:
+    // The caret and the selection move in FLTK's own handling of keys and clicks,
+    // which tells nobody.
+    int HandleEvent(int event) override
+    {
+        if (!DragFollows(event)) {
+            return 1;
+        }
+        const int used = Fl_Input::handle(event);
+        ReportSelection();
+        return used;
+    }
 
 private:
     // Only a field that is not read-only changes under the user's hands.
@@ -33,9 +57,55 @@ private:
         auto* field = static_cast<TInputField*>(widget);
         if (auto* edit = static_cast<TEdit*>(field->Control())) {
             edit->TextEdited(field->value());
+            field->ReportSelection();
         }
     }
+
+    // FLTK's field puts back, as a drag leaves, the caret and the focus that it
+    // kept when a drag entered, in statics: a leave that follows no entry (a
+    // drag that passed beside the field while the pointer rested on it) would
+    // move the caret and the focus to what some earlier drag left there.
+    bool DragFollows(int event)
+    {
+        if (event == FL_DND_ENTER) {
+            dragInside_ = true;
+        } else if (event == FL_DND_LEAVE || event == FL_DND_RELEASE) {
+            const bool entered = dragInside_;
+            dragInside_ = false;
+            return entered;
+        }
+        return true;
+    }
+
+    void ReportSelection()
+    {
+        auto* edit = static_cast<TEdit*>(Control());
+        const std::pair<int, int> now{position(), mark()};
+        if (edit != nullptr && now != reported_) {
+            reported_ = now;
+            edit->SelectionMoved(static_cast<std::size_t>(mark()), static_cast<std::size_t>(position()));
+        }
+    }
+
+    std::pair<int, int> reported_{0, 0};   // the caret and the mark
+    bool dragInside_ = false;
 };
+
+// Fl_Input draws its single line one pixel inside its box, scrolled by
+// xscroll(), and centres it vertically; our texts have no control characters,
+// which it would draw as two.
+TTextLayout TInputField::LayOut(const std::vector<std::size_t>& byteOffsets) const
+{
+    fl_font(textfont(), textsize());
+    const int left = Fl::box_dx(box()) + 1 - xscroll();
+    TTextLayout layout;
+    for (const std::size_t offset : byteOffsets) {
+        layout.X.push_back(left + static_cast<int>(fl_width(value(), static_cast<int>(offset)) + 0.5));
+    }
+    layout.Height = fl_height();
+    layout.Top = Fl::box_dy(box()) + (h() - Fl::box_dh(box()) - layout.Height) / 2;
+    return layout;
+}
 
 } // namespace
 

@@ -36,6 +36,7 @@ public:
         redraw();
     }
     void SetText(const std::string&) override {}   // the view is the text
+    TTextLayout LayOut(const std::vector<std::size_t>& byteOffsets) const override;
 
     void draw() override;
 
@@ -49,11 +50,15 @@ private:
     // Where position 0 is drawn: scrolled left when the text is wider than the field.
     int TextLeft() const { return x() + Fl::box_dx(box()) + TextMargin - scroll_; }
     int TextAreaWidth() const { return w() - Fl::box_dw(box()) - 2 * TextMargin; }
+    // Where the line begins, centred in the box; with the text's font set.
+    int TextTop() const { return y() + Fl::box_dy(box()) + (h() - Fl::box_dh(box()) - fl_height()) / 2; }
     // Scrolls so that the position the next keystroke writes is in view, or the
     // start of the text while all of it is selected.
     void ScrollIntoView(const std::vector<int>& offsets);
     // The x offset from TextLeft() of each boundary between positions, 0 to Length().
-    std::vector<int> Offsets() const;
+    std::vector<int> Offsets() const { return Widths(view_.Boundaries); }
+    // The width of the text up to each byte offset; sets the text's font.
+    std::vector<int> Widths(const std::vector<std::size_t>& byteOffsets) const;
     int PositionAt(int eventX) const;
 
     void DrawText(int top) const;
@@ -90,14 +95,23 @@ void TMaskEditWidget::ScrollIntoView(const std::vector<int>& offsets)
     scroll_ = std::clamp(scroll_, 0, std::max(0, offsets.back() - TextAreaWidth()));
 }
 
-std::vector<int> TMaskEditWidget::Offsets() const
+std::vector<int> TMaskEditWidget::Widths(const std::vector<std::size_t>& byteOffsets) const
 {
-    std::vector<int> offsets;
+    std::vector<int> widths;
     fl_font(textFont_, textSize_);
-    for (const std::size_t boundary : view_.Boundaries) {
-        offsets.push_back(static_cast<int>(fl_width(view_.Utf8.c_str(), static_cast<int>(boundary))));
+    for (const std::size_t offset : byteOffsets) {
+        widths.push_back(static_cast<int>(fl_width(view_.Utf8.c_str(), static_cast<int>(offset))));
     }
-    return offsets;
+    return widths;
+}
+
+TTextLayout TMaskEditWidget::LayOut(const std::vector<std::size_t>& byteOffsets) const
+{
+    TTextLayout layout{Widths(byteOffsets), TextTop() - y(), fl_height()};
+    for (int& x : layout.X) {
+        x += TextLeft() - this->x();
+    }
+    return layout;
 }
 
 int TMaskEditWidget::PositionAt(int eventX) const
@@ -124,7 +138,7 @@ void TMaskEditWidget::draw()
     fl_push_clip(x() + Fl::box_dx(box()), areaY, w() - Fl::box_dw(box()), areaH);
     const std::vector<int> offsets = Offsets();   // also sets the font
     ScrollIntoView(offsets);
-    const int top = areaY + (areaH - fl_height()) / 2;
+    const int top = TextTop();
     fl_color(active_r() ? textColor_ : fl_inactive(textColor_));
     DrawText(top);
     if (Fl::focus() == this) {

@@ -4,10 +4,10 @@
 // control's own editing.
 #include "vcl/MaskEdit.h"
 #include "vcl/win32/Clipboard.h"
+#include "vcl/win32/EditLayout.h"
 #include "vcl/win32/MessageLoop.h"
 #include "vcl/win32/PeerWindow.h"
 #include "vcl/BackEndPeers.h"
-#include "vcl/win32/TextMetrics.h"
 #include "vcl/win32/Utf16Offsets.h"
 #include "vcl/win32/WideText.h"
 
@@ -33,6 +33,7 @@ public:
 
     void ShowView(const TMaskEditView& view) override;
     void SetText(const std::string&) override {}   // the view is the text
+    TTextLayout LayOut(const std::vector<std::size_t>& byteOffsets) const override;
     void SetFont(const TPeerFont& font) override
     {
         font_ = font;
@@ -64,12 +65,14 @@ private:
     int PixelOf(int utf16Offset);
 
     TPeerFont font_;
+    TMaskEditView view_;
     std::wstring shown_;
     std::vector<int> offsets_{0};   // each position's UTF-16 offset in the text shown
 };
 
 void TMaskEditField::ShowView(const TMaskEditView& view)
 {
+    view_ = view;
     offsets_ = Utf16Offsets(view.Utf8, view.Boundaries);
     std::wstring text = WideText(view.Utf8);
     if (text != shown_) {
@@ -214,18 +217,14 @@ int TMaskEditField::PositionAt(int x)
     return nearest;
 }
 
-// Where the character at utf16Offset begins in the field; past the last one,
-// where that one ends (the edit control tells nothing there).
 int TMaskEditField::PixelOf(int utf16Offset)
 {
-    const int length = static_cast<int>(shown_.size());
-    if (utf16Offset < length || length == 0) {
-        const LRESULT point = System(EM_POSFROMCHAR, static_cast<WPARAM>(utf16Offset), 0);
-        return point == -1 ? 0 : static_cast<short>(LOWORD(point));
-    }
-    const int lastStart = IS_LOW_SURROGATE(shown_.back()) && length >= 2 ? length - 2 : length - 1;
-    const std::string last = Utf8Text(std::wstring_view(shown_).substr(static_cast<std::size_t>(lastStart)));
-    return PixelOf(lastStart) + MeasureTextWidth(font_, last);
+    return EditCharacterX(Handle(), font_, shown_, utf16Offset);
+}
+
+TTextLayout TMaskEditField::LayOut(const std::vector<std::size_t>& byteOffsets) const
+{
+    return EditLayout(Handle(), font_, view_.Utf8, byteOffsets);
 }
 
 } // namespace

@@ -141,6 +141,13 @@ void AtspiClient::WaitUntil(const std::function<bool()>& condition, const std::s
     }
 }
 
+void AtspiClient::CatchUp(AtspiAccessible* object)
+{
+    ExtentsOf(object, ATSPI_COORD_TYPE_SCREEN);   // never cached: a call to the program
+    while (g_main_context_iteration(nullptr, FALSE)) {
+    }
+}
+
 const HeardEvent& AtspiClient::WaitForEvent(const std::function<bool(const HeardEvent&)>& test,
                                             const std::string& what, milliseconds timeout)
 {
@@ -222,30 +229,96 @@ AccessibleRef Find(AtspiAccessible* root, const std::string& role, const std::st
     return nullptr;
 }
 
-std::string TextOf(AtspiAccessible* object)
+namespace {
+
+// Calls read with the object's text interface; what names the value for a failure.
+template <class Read>
+auto ReadText(AtspiAccessible* object, const std::string& what, Read read)
 {
     AtspiText* text = atspi_accessible_get_text_iface(object);
     if (text == nullptr) {
         throw std::runtime_error("the object has no text");
     }
     GError* error = nullptr;
-    std::string read = Take(atspi_text_get_text(text, 0, -1, &error));
+    auto value = read(text, &error);
     g_object_unref(text);
-    Check(error, "the text");
-    return read;
+    Check(error, what);
+    return value;
+}
+
+AtspiRect TakeRect(AtspiRect* rect)
+{
+    const AtspiRect taken = rect != nullptr ? *rect : AtspiRect{};
+    g_free(rect);
+    return taken;
+}
+
+}  // namespace
+
+std::string TextOf(AtspiAccessible* object)
+{
+    return ReadText(object, "the text",
+                    [](AtspiText* text, GError** error) { return Take(atspi_text_get_text(text, 0, -1, error)); });
 }
 
 int CaretOf(AtspiAccessible* object)
 {
-    AtspiText* text = atspi_accessible_get_text_iface(object);
-    if (text == nullptr) {
-        throw std::runtime_error("the object has no text");
+    return ReadText(object, "the caret", atspi_text_get_caret_offset);
+}
+
+std::pair<int, int> SelectionOf(AtspiAccessible* object)
+{
+    return ReadText(object, "the selection", [](AtspiText* text, GError** error) {
+        std::pair<int, int> selection{0, 0};
+        if (atspi_text_get_n_selections(text, error) > 0 && *error == nullptr) {
+            AtspiRange* range = atspi_text_get_selection(text, 0, error);
+            if (range != nullptr) {
+                selection = {range->start_offset, range->end_offset};
+            }
+            g_free(range);
+        }
+        return selection;
+    });
+}
+
+void SetCaret(AtspiAccessible* object, int offset)
+{
+    ReadText(object, "setting the caret",
+             [&](AtspiText* text, GError** error) { return atspi_text_set_caret_offset(text, offset, error); });
+}
+
+void SetSelection(AtspiAccessible* object, int start, int end)
+{
+    ReadText(object, "setting the selection", [&](AtspiText* text, GError** error) {
+        return atspi_text_set_selection(text, 0, start, end, error);
+    });
+}
+
+AtspiRect ExtentsOf(AtspiAccessible* object, AtspiCoordType coordinates)
+{
+    AtspiComponent* component = atspi_accessible_get_component_iface(object);
+    if (component == nullptr) {
+        throw std::runtime_error("the object has no component");
     }
     GError* error = nullptr;
-    const int caret = atspi_text_get_caret_offset(text, &error);
-    g_object_unref(text);
-    Check(error, "the caret");
-    return caret;
+    const AtspiRect extents = TakeRect(atspi_component_get_extents(component, coordinates, &error));
+    g_object_unref(component);
+    Check(error, "the extents");
+    return extents;
+}
+
+AtspiRect CharacterExtentsOf(AtspiAccessible* object, int offset, AtspiCoordType coordinates)
+{
+    return ReadText(object, "the extents of character " + std::to_string(offset), [&](AtspiText* text, GError** error) {
+        return TakeRect(atspi_text_get_character_extents(text, offset, coordinates, error));
+    });
+}
+
+int OffsetAtPoint(AtspiAccessible* object, int x, int y, AtspiCoordType coordinates)
+{
+    return ReadText(object, "the offset at a point", [&](AtspiText* text, GError** error) {
+        return atspi_text_get_offset_at_point(text, x, y, coordinates, error);
+    });
 }
 
 bool DoAction(AtspiAccessible* object, const std::string& actionName)

@@ -12,6 +12,7 @@
 #include <memory>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace e2e {
@@ -60,6 +61,9 @@ public:
     // Waits until condition holds, handling the bus's messages meanwhile.
     void WaitUntil(const std::function<bool()>& condition, const std::string& what,
                    milliseconds timeout = kDefaultTimeout);
+    // Returns once every event that the program of object sent before now has
+    // been heard: its answer to a call comes after them.
+    void CatchUp(AtspiAccessible* object);
     void Forget() { heard_.clear(); }
     const std::vector<std::unique_ptr<HeardEvent>>& Heard() const { return heard_; }
 
@@ -81,6 +85,13 @@ AccessibleRef ChildAt(AtspiAccessible* object, int index);
 AccessibleRef Find(AtspiAccessible* root, const std::string& role, const std::string* name = nullptr);
 std::string TextOf(AtspiAccessible* object);
 int CaretOf(AtspiAccessible* object);
+// The selected range of a text: (start, end), or (0, 0) where nothing is selected.
+std::pair<int, int> SelectionOf(AtspiAccessible* object);
+void SetCaret(AtspiAccessible* object, int offset);
+void SetSelection(AtspiAccessible* object, int start, int end);
+AtspiRect ExtentsOf(AtspiAccessible* object, AtspiCoordType coordinates);
+AtspiRect CharacterExtentsOf(AtspiAccessible* object, int offset, AtspiCoordType coordinates);
+int OffsetAtPoint(AtspiAccessible* object, int x, int y, AtspiCoordType coordinates);
 bool DoAction(AtspiAccessible* object, const std::string& actionName);
 AtspiEditableText* EditableTextOf(AtspiAccessible* object);
 

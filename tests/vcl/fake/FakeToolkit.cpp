@@ -92,16 +92,38 @@ public:
     void SetWordWrap(bool wordWrap) override { State.WordWrap = wordWrap; }
 };
 
+TTextLayout FakeLayout(const TPeerFont& font, const std::string& utf8, const std::vector<std::size_t>& byteOffsets)
+{
+    TTextLayout layout{{}, FakeTextOrigin.Y, font.PixelHeight + 2};
+    for (const std::size_t offset : byteOffsets) {
+        layout.X.push_back(FakeTextOrigin.X + Fake().TextWidth(font, utf8.substr(0, offset)));
+    }
+    return layout;
+}
+
 class TFakeEdit final : public TFakePeer<TEditPeer> {
 public:
     using TFakePeer::TFakePeer;
     void SetReadOnly(bool readOnly) override { State.ReadOnly = readOnly; }
+    void Select(std::size_t anchor, std::size_t caret) override
+    {
+        State.Anchor = anchor;
+        State.Caret = caret;
+    }
+    TTextLayout LayOut(const std::vector<std::size_t>& byteOffsets) const override
+    {
+        return FakeLayout(State.Font, State.Text, byteOffsets);
+    }
 };
 
 class TFakeMaskEdit final : public TFakePeer<TMaskEditPeer> {
 public:
     using TFakePeer::TFakePeer;
     void ShowView(const TMaskEditView& view) override { State.View = view; }
+    TTextLayout LayOut(const std::vector<std::size_t>& byteOffsets) const override
+    {
+        return FakeLayout(State.Font, State.View.Utf8, byteOffsets);
+    }
 };
 
 class TFakeMemo final : public TFakePeer<TMemoPeer> {

@@ -5,6 +5,7 @@
 
 #include "vcl/Toolkit.h"
 
+#include <cstddef>
 #include <deque>
 #include <functional>
 #include <map>
@@ -40,7 +41,14 @@ struct FakePeerState {
     bool ScrollBars = false;
     std::optional<TPeerBevel> Bevel;
     TMaskEditView View;
+    // An edit's selection, as byte offsets into its text.
+    std::size_t Anchor = 0;
+    std::size_t Caret = 0;
 };
+
+// Where a fake text field draws its text, from its top left corner: in the
+// made-up font (below), one line of the pixel height plus 2.
+inline constexpr TPoint FakeTextOrigin{2, 1};
 
 class FakeToolkit final : public TToolkit {
 public:

@@ -1,0 +1,19 @@
+// Where the system's edit control draws its one line of text, for the peers
+// of both text fields over it.
+#pragma once
+
+#include "vcl/ControlPeers.h"
+#include "vcl/win32/SystemHeaders.h"
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+#include <vector>
+
+// The client x at which the character at utf16Offset of the shown text begins;
+// past the last one, where that one ends (the edit control tells nothing there).
+int EditCharacterX(HWND edit, const TPeerFont& font, std::wstring_view shown, int utf16Offset);
+// The peers' layout of the byte offsets into utf8, the text shown, in the
+// window's own pixels: its edge included, as the control's bounds count.
+TTextLayout EditLayout(HWND edit, const TPeerFont& font, const std::string& utf8,
+                       const std::vector<std::size_t>& byteOffsets);
