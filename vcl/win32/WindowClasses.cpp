@@ -1,12 +1,14 @@
 // Registering the back end's window classes, with the icon from the
-// executable's resources, and loading the common controls.
+// executable's resources. The common controls need no loading of ours: the
+// manifest's common controls 6 redirect the system's EDIT, BUTTON and STATIC,
+// and the system loads comctl32 when the first of them is made (since Vista).
+// Imported, comctl32 would load and start its theming before the program's
+// first line, under Wine a sixth of the time to the first paint.
 #include "vcl/win32/WindowClasses.h"
 
 #include "vcl/SysUtils.h"
 #include "vcl/win32/ApplicationWindow.h"
 #include "vcl/win32/PeerWindow.h"
-
-#include <commctrl.h>
 
 namespace {
 
@@ -50,8 +52,6 @@ void EnsureWindowClasses()
     if (registered) {
         return;
     }
-    const INITCOMMONCONTROLSEX controls{sizeof controls, ICC_STANDARD_CLASSES};
-    InitCommonControlsEx(&controls);
     const TClassLook look{ProgramIcon(SM_CXICON), ProgramIcon(SM_CXSMICON), LoadCursorW(nullptr, IDC_ARROW)};
     Register(FormClassName, &TPeerWindow::WindowProc, look);
     Register(PanelClassName, &TPeerWindow::WindowProc, look);
