@@ -175,6 +175,38 @@ TEST_F(AccessibilityTest, TypedKeysShowInTheFieldsTextCaretAndEvents)
     EXPECT_EQ(inserted.detail2, 1);   // one character
 }
 
+// Screen readers read a field by line and by character, the older ones
+// (Orca 43, Debian 12's) by boundary: the one line is the whole text.
+TEST_F(AccessibilityTest, TheFieldReadsByLineAndByCharacterInBothWaysOfAsking)
+{
+    ui_->Type("4a");
+    client_->WaitUntil([&] { return CaretOf(input_.get()) == 3; }, "the caret past the first cell");
+    const std::string text = "4a:__:__:__:__:__:__:__:__:__:__:__:__";
+    const int length = static_cast<int>(text.size());
+    EXPECT_EQ(StringAtOffset(input_.get(), 4, ATSPI_TEXT_GRANULARITY_LINE), (TextPiece{text, 0, length}));
+    EXPECT_EQ(StringAtOffset(input_.get(), 1, ATSPI_TEXT_GRANULARITY_CHAR), (TextPiece{"a", 1, 2}));
+    const struct {
+        AtspiTextBoundaryType boundary;
+        int offset;
+        int step;
+        TextPiece expected;
+    } cases[] = {
+        {ATSPI_TEXT_BOUNDARY_LINE_START, 4, 0, {text, 0, length}},
+        {ATSPI_TEXT_BOUNDARY_LINE_END, 4, 0, {text, 0, length}},
+        {ATSPI_TEXT_BOUNDARY_LINE_START, 4, -1, {"", 0, 0}},
+        {ATSPI_TEXT_BOUNDARY_LINE_START, 4, 1, {"", length, length}},
+        {ATSPI_TEXT_BOUNDARY_CHAR, 1, 0, {"a", 1, 2}},
+        {ATSPI_TEXT_BOUNDARY_CHAR, 1, -1, {"4", 0, 1}},
+        {ATSPI_TEXT_BOUNDARY_CHAR, 1, 1, {":", 2, 3}},
+        {ATSPI_TEXT_BOUNDARY_CHAR, 0, -1, {"", 0, 0}},
+        {ATSPI_TEXT_BOUNDARY_CHAR, length - 1, 1, {"", length, length}},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(TextBesideOffset(input_.get(), c.offset, c.boundary, c.step), c.expected)
+            << "boundary " << c.boundary << " at " << c.offset << ", step " << c.step;
+    }
+}
+
 TEST_F(AccessibilityTest, TheButtonsActionConvertsAndTheOutputAnnouncesIt)
 {
     ui_->Type("4a4B");

@@ -78,6 +78,48 @@ gchar* GetStringAtOffset(AtkText* text, gint offset, AtkTextGranularity granular
     });
 }
 
+// The same, asked by boundary, as screen readers before ATK 2.10's
+// granularities still ask (Orca 43 reads an entry's line this way).
+AtkTextGranularity GranularityOf(AtkTextBoundary boundary)
+{
+    switch (boundary) {
+    case ATK_TEXT_BOUNDARY_CHAR: return ATK_TEXT_GRANULARITY_CHAR;
+    case ATK_TEXT_BOUNDARY_WORD_START:
+    case ATK_TEXT_BOUNDARY_WORD_END: return ATK_TEXT_GRANULARITY_WORD;
+    case ATK_TEXT_BOUNDARY_SENTENCE_START:
+    case ATK_TEXT_BOUNDARY_SENTENCE_END: return ATK_TEXT_GRANULARITY_SENTENCE;
+    default: return ATK_TEXT_GRANULARITY_LINE;
+    }
+}
+
+gchar* GetTextAtOffset(AtkText* text, gint offset, AtkTextBoundary boundary, gint* start, gint* end)
+{
+    return GetStringAtOffset(text, offset, GranularityOf(boundary), start, end);
+}
+
+// Nothing stands beside the one line but characters.
+gchar* GetTextBeside(AtkText* text, gint offset, AtkTextBoundary boundary, gint step, gint* start, gint* end)
+{
+    const gint length = GetCharacterCount(text);
+    const gint beside = offset + step;
+    if (boundary == ATK_TEXT_BOUNDARY_CHAR && beside >= 0 && beside < length) {
+        return GetStringAtOffset(text, beside, ATK_TEXT_GRANULARITY_CHAR, start, end);
+    }
+    *start = step < 0 ? 0 : length;
+    *end = *start;
+    return g_strdup("");
+}
+
+gchar* GetTextBeforeOffset(AtkText* text, gint offset, AtkTextBoundary boundary, gint* start, gint* end)
+{
+    return GetTextBeside(text, offset, boundary, -1, start, end);
+}
+
+gchar* GetTextAfterOffset(AtkText* text, gint offset, AtkTextBoundary boundary, gint* start, gint* end)
+{
+    return GetTextBeside(text, offset, boundary, 1, start, end);
+}
+
 gint GetCaretOffset(AtkText* text)
 {
     return Safely(0, [&] {
@@ -191,6 +233,9 @@ void TextInit(gpointer iface, gpointer)
     text->get_character_count = GetCharacterCount;
     text->get_character_at_offset = GetCharacterAtOffset;
     text->get_string_at_offset = GetStringAtOffset;
+    text->get_text_at_offset = GetTextAtOffset;
+    text->get_text_before_offset = GetTextBeforeOffset;
+    text->get_text_after_offset = GetTextAfterOffset;
     text->get_caret_offset = GetCaretOffset;
     text->set_caret_offset = SetCaretOffset;
     text->get_n_selections = GetSelectionCount;

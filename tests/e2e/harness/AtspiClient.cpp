@@ -3,6 +3,7 @@
 #include "tests/e2e/harness/AtspiClient.h"
 
 #include <cstdlib>
+#include <ostream>
 #include <stdexcept>
 
 namespace e2e {
@@ -246,6 +247,17 @@ auto ReadText(AtspiAccessible* object, const std::string& what, Read read)
     return value;
 }
 
+TextPiece TakeRange(AtspiTextRange* range)
+{
+    TextPiece piece;
+    if (range != nullptr) {
+        piece = {range->content != nullptr ? range->content : "", range->start_offset, range->end_offset};
+        g_free(range->content);
+        g_free(range);
+    }
+    return piece;
+}
+
 AtspiRect TakeRect(AtspiRect* rect)
 {
     const AtspiRect taken = rect != nullptr ? *rect : AtspiRect{};
@@ -291,6 +303,29 @@ void SetSelection(AtspiAccessible* object, int start, int end)
 {
     ReadText(object, "setting the selection", [&](AtspiText* text, GError** error) {
         return atspi_text_set_selection(text, 0, start, end, error);
+    });
+}
+
+void PrintTo(const TextPiece& piece, std::ostream* out)
+{
+    *out << '"' << piece.text << "\" at " << piece.start << " to " << piece.end;
+}
+
+TextPiece StringAtOffset(AtspiAccessible* object, int offset, AtspiTextGranularity granularity)
+{
+    return ReadText(object, "the text at an offset", [&](AtspiText* text, GError** error) {
+        return TakeRange(atspi_text_get_string_at_offset(text, offset, granularity, error));
+    });
+}
+
+TextPiece TextBesideOffset(AtspiAccessible* object, int offset, AtspiTextBoundaryType boundary, int step)
+{
+    using Call = AtspiTextRange* (*)(AtspiText*, gint, AtspiTextBoundaryType, GError**);
+    const Call call = step < 0   ? atspi_text_get_text_before_offset
+                      : step > 0 ? atspi_text_get_text_after_offset
+                                 : atspi_text_get_text_at_offset;
+    return ReadText(object, "the text beside an offset", [&](AtspiText* text, GError** error) {
+        return TakeRange(call(text, offset, boundary, error));
     });
 }
 

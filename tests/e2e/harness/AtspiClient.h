@@ -9,6 +9,7 @@
 #include <atspi/atspi.h>
 
 #include <functional>
+#include <iosfwd>
 #include <memory>
 #include <set>
 #include <string>
@@ -89,6 +90,18 @@ int CaretOf(AtspiAccessible* object);
 std::pair<int, int> SelectionOf(AtspiAccessible* object);
 void SetCaret(AtspiAccessible* object, int offset);
 void SetSelection(AtspiAccessible* object, int start, int end);
+// A piece of a text as a screen reader reads it by unit: its characters and offsets.
+struct TextPiece {
+    std::string text;
+    int start = 0;
+    int end = 0;
+    bool operator==(const TextPiece&) const = default;
+};
+// How a failing test shows a piece.
+void PrintTo(const TextPiece& piece, std::ostream* out);
+TextPiece StringAtOffset(AtspiAccessible* object, int offset, AtspiTextGranularity granularity);
+// The older calls by boundary: the unit before offset (step -1), at it (0) or after it (1).
+TextPiece TextBesideOffset(AtspiAccessible* object, int offset, AtspiTextBoundaryType boundary, int step);
 AtspiRect ExtentsOf(AtspiAccessible* object, AtspiCoordType coordinates);
 AtspiRect CharacterExtentsOf(AtspiAccessible* object, int offset, AtspiCoordType coordinates);
 int OffsetAtPoint(AtspiAccessible* object, int x, int y, AtspiCoordType coordinates);
