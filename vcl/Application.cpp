@@ -53,7 +53,14 @@ TApplication::TApplication() : TComponent(nullptr), displayTitle_(DefaultApplica
 TApplication::~TApplication()
 {
     DestroyComponents();
-    mainForm_ = nullptr;
+}
+
+void TApplication::ComponentRemoved(const TComponent* component)
+{
+    if (component == mainFormComponent_) {
+        mainForm_ = nullptr;
+        mainFormComponent_ = nullptr;
+    }
 }
 
 const std::string& TApplication::Title() const
@@ -89,6 +96,7 @@ void TApplication::AddForm(TForm* form)
         return;
     }
     mainForm_ = form;
+    mainFormComponent_ = form;
     // The loop's guard, its exit paths and the default icon come before the first window.
     PrepareLoop();
     form->SetApplicationIdentity(displayTitle_, IconPicture());

@@ -79,6 +79,9 @@ public:
     template <class Work>
     void Guarded(Work&& work) noexcept;
 
+protected:
+    void ComponentRemoved(const TComponent* component) override;
+
 private:
     // Builds a form that has a form class from that class's resource, on the screen's scale.
     static void ReadFormResource(TForm& form);
@@ -91,6 +94,9 @@ private:
     mutable std::unique_ptr<::IconPicture> icon_;
     mutable bool iconLoaded_ = false;
     TForm* mainForm_ = nullptr;
+    // The same object as an owned component: a form freed early is recognised
+    // by this address once its TForm part is gone.
+    const TComponent* mainFormComponent_ = nullptr;
     bool terminated_ = false;
 };
 

@@ -58,4 +58,5 @@ void TComponent::DestroyComponents()
 void TComponent::RemoveComponent(TComponent* component)
 {
     std::erase(components_, component);
+    ComponentRemoved(component);
 }

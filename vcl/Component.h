@@ -38,6 +38,9 @@ protected:
     // Frees the owned components, newest first. Derived classes whose owned
     // components depend on them (a form is the parent of its controls) call it first.
     void DestroyComponents();
+    // An owned component is being destroyed (its own destructors have run, only
+    // its address may be compared): an owner that keeps it elsewhere lets go.
+    virtual void ComponentRemoved(const TComponent*) {}
 
 private:
     void RemoveComponent(TComponent* component);

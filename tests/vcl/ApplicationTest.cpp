@@ -1,6 +1,6 @@
 // Tests of the application object that need no display: its titles as the
 // running executable's file name gives them, its icon, its guard, and CreateForm's
-// failure path.
+// failure path and main form.
 #include "vcl/Application.h"
 
 #include "tests/vcl/fake/FakeToolkit.h"
@@ -270,6 +270,25 @@ TEST(CreateForm, ConstructionFailureLeavesTheReferenceNullAndPassesTheFailureOn)
         EXPECT_EQ(Application->ComponentCount(), componentsBefore);
         EXPECT_EQ(Application->MainForm(), nullptr);
     }
+}
+
+TForm* PlainForm = nullptr;
+
+// A main form freed before the application is no longer its main form, and the
+// next form made becomes the main form in its place.
+TEST(CreateForm, AMainFormFreedEarlyIsNoLongerTheMainForm)
+{
+    Fake().DisplayFails = false;   // the guard's test leaves it failing
+    ASSERT_EQ(Application->MainForm(), nullptr);
+    Application->CreateForm(PlainForm);
+    ASSERT_EQ(Application->MainForm(), PlainForm);
+    delete PlainForm;
+    EXPECT_EQ(Application->MainForm(), nullptr);
+
+    Application->CreateForm(PlainForm);
+    EXPECT_EQ(Application->MainForm(), PlainForm);
+    delete PlainForm;
+    EXPECT_EQ(Application->MainForm(), nullptr);
 }
 
 } // namespace
