@@ -5,6 +5,7 @@
 // the events a listener hears for each change.
 #include "shell/Unit1.h"
 
+#include "tests/vcl/MainFormEnvironment.h"
 #include "tests/vcl/fake/FakeToolkit.h"
 #include "vcl/Accessible.h"
 #include "vcl/Application.h"
@@ -22,22 +23,6 @@
 #include <vector>
 
 namespace {
-
-class MainFormEnvironment : public testing::Environment {
-public:
-    void SetUp() override
-    {
-        Fake().Reset();
-        Application->CreateForm(Form1);
-        Form1->Show();
-    }
-    void TearDown() override
-    {
-        delete Form1;
-        Form1 = nullptr;
-        Fake().Reset();
-    }
-};
 
 testing::Environment* const mainFormEnvironment = testing::AddGlobalTestEnvironment(new MainFormEnvironment);
 

@@ -7,6 +7,7 @@
 
 #include "tests/CaseName.h"
 #include "tests/vcl/FakeChecks.h"
+#include "tests/vcl/MainFormEnvironment.h"
 #include "tests/vcl/fake/FakeToolkit.h"
 #include "vcl/Application.h"
 #include "vcl/Image.h"
@@ -20,28 +21,13 @@
 
 namespace {
 
+// The main window as CreateForm left it, before it was shown.
+FakePeerState CreatedWindow;
+
 // The main form is the application's for the whole process: it is created once,
 // before every test, and freed after the last one.
-class MainFormEnvironment : public testing::Environment {
-public:
-    void SetUp() override
-    {
-        Fake().Reset();
-        Application->CreateForm(Form1);
-        CreatedWindow = *Fake().PeerOf(*Form1);   // as CreateForm left it, before it is shown
-        Form1->Show();
-    }
-    void TearDown() override
-    {
-        delete Form1;
-        Form1 = nullptr;
-        Fake().Reset();
-    }
-
-    static inline FakePeerState CreatedWindow;
-};
-
-testing::Environment* const mainFormEnvironment = testing::AddGlobalTestEnvironment(new MainFormEnvironment);
+testing::Environment* const mainFormEnvironment = testing::AddGlobalTestEnvironment(
+    new MainFormEnvironment([] { CreatedWindow = *Fake().PeerOf(*Form1); }));
 
 // The mask edit's text with every cell empty.
 const std::string EmptyCells = "  :  :  :  :  :  :  :  :  :  :  :  :  ";
@@ -76,7 +62,7 @@ TEST_F(MainForm, BindsEveryFieldToTheControlOfItsName)
 
 TEST_F(MainForm, MakesTheWindowHiddenWithTheCaptionInItsTitleBar)
 {
-    const FakePeerState& created = MainFormEnvironment::CreatedWindow;
+    const FakePeerState& created = CreatedWindow;
     EXPECT_EQ(created.Control, Form1);
     EXPECT_FALSE(created.Visible);
     EXPECT_EQ(created.Caption, "変換！");
