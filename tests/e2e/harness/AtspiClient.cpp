@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <ostream>
 #include <stdexcept>
+#include <utility>
 
 namespace e2e {
 
@@ -55,6 +56,12 @@ gboolean Expire(gpointer expired)
 AtspiClient::AtspiClient(const AccessibilityBus& bus, const std::vector<std::string>& eventTypes)
     : eventTypes_(eventTypes)
 {
+    // libatspi, once ended in a process, starts there again without finding
+    // the registry of a new bus: ctest runs each test in a process of its own.
+    static bool started = false;
+    if (std::exchange(started, true)) {
+        throw std::runtime_error("libatspi starts once per process: run one test at a time (--gtest_filter)");
+    }
     // libatspi finds its buses in the environment: this process's own for the test.
     setenv("AT_SPI_BUS_ADDRESS", bus.Address().c_str(), 1);
     setenv("DBUS_SESSION_BUS_ADDRESS", bus.SessionAddress().c_str(), 1);
@@ -144,8 +151,23 @@ void AtspiClient::WaitUntil(const std::function<bool()>& condition, const std::s
 
 void AtspiClient::CatchUp(AtspiAccessible* object)
 {
-    ExtentsOf(object, ATSPI_COORD_TYPE_SCREEN);   // never cached: a call to the program
-    while (g_main_context_iteration(nullptr, FALSE)) {
+    // libatspi calls an application over a connection of its own to it, while
+    // the application's events come through the bus: only an answer that comes
+    // through the bus too follows the events sent before it.
+    DBusMessage* ping =
+        dbus_message_new_method_call(object->parent.app->bus_name, "/", DBUS_INTERFACE_PEER, "Ping");
+    DBusError error;
+    dbus_error_init(&error);
+    DBusMessage* answer = dbus_connection_send_with_reply_and_block(
+        atspi_get_a11y_bus(), ping, static_cast<int>(kDefaultTimeout.count()), &error);
+    dbus_message_unref(ping);
+    if (answer == nullptr) {
+        const std::string message = std::string("the program's answer through the bus: ") + error.message;
+        dbus_error_free(&error);
+        throw std::runtime_error(message);
+    }
+    dbus_message_unref(answer);
+    while (g_main_context_iteration(nullptr, FALSE)) {   // the events: libatspi hands them on from the loop
     }
 }
 

@@ -63,7 +63,7 @@ public:
     void WaitUntil(const std::function<bool()>& condition, const std::string& what,
                    milliseconds timeout = kDefaultTimeout);
     // Returns once every event that the program of object sent before now has
-    // been heard: its answer to a call comes after them.
+    // been heard: its answer to a ping through the bus comes after them.
     void CatchUp(AtspiAccessible* object);
     void Forget() { heard_.clear(); }
     const std::vector<std::unique_ptr<HeardEvent>>& Heard() const { return heard_; }
