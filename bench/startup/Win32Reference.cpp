@@ -1,5 +1,8 @@
 // The Wine start-up benchmark's reference: a bare Win32 window with the program's
 // four visible controls where the form puts them, in the form's fonts, on a raised edge.
+// Built with REFERENCE_APPLICATION_WINDOW, the window is owned by a hidden
+// application window that stands for the program on the taskbar, as the class
+// library's forms are, and that shows once the window has.
 #define UNICODE   // the system's names for the ...W functions, IDC_ARROW among them
 #define WIN32_LEAN_AND_MEAN
 #include <windows.h>
@@ -78,7 +81,26 @@ LRESULT CALLBACK WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lPa
     }
 }
 
-HWND CreateMainWindow()
+// A popup of no size, so that the system gives it no frame of its own.
+HWND CreateApplicationWindow()
+{
+#ifdef REFERENCE_APPLICATION_WINDOW
+    WNDCLASSEXW windowClass{};
+    windowClass.cbSize = sizeof windowClass;
+    windowClass.lpfnWndProc = &DefWindowProcW;
+    windowClass.hInstance = GetModuleHandleW(nullptr);
+    windowClass.lpszClassName = L"Win32ReferenceApplication";
+    RegisterClassExW(&windowClass);
+    return CreateWindowExW(0, L"Win32ReferenceApplication", L"hex2ascii",
+                           WS_POPUP | WS_CAPTION | WS_CLIPSIBLINGS | WS_SYSMENU | WS_MINIMIZEBOX,
+                           GetSystemMetrics(SM_CXSCREEN) / 2, GetSystemMetrics(SM_CYSCREEN) / 2, 0, 0, nullptr,
+                           nullptr, GetModuleHandleW(nullptr), nullptr);
+#else
+    return nullptr;
+#endif
+}
+
+HWND CreateMainWindow(HWND owner)
 {
     WNDCLASSEXW windowClass{};
     windowClass.cbSize = sizeof windowClass;
@@ -92,7 +114,7 @@ HWND CreateMainWindow()
     RECT frame{0, 0, ClientWidth, ClientHeight};
     AdjustWindowRectEx(&frame, FrameStyle, FALSE, 0);
     return CreateWindowExW(0, L"Win32Reference", L"変換！", FrameStyle | WS_CLIPCHILDREN, 318, 273,
-                           frame.right - frame.left, frame.bottom - frame.top, nullptr, nullptr,
+                           frame.right - frame.left, frame.bottom - frame.top, owner, nullptr,
                            GetModuleHandleW(nullptr), nullptr);
 }
 
@@ -100,13 +122,17 @@ HWND CreateMainWindow()
 
 int main()
 {
-    HWND window = CreateMainWindow();
+    HWND application = CreateApplicationWindow();
+    HWND window = CreateMainWindow(application);
     if (window == nullptr) {
         return 1;
     }
     AddControls(window);
     ShowWindow(window, SW_SHOW);
     SetFocus(input);
+    if (application != nullptr) {
+        ShowWindow(application, SW_SHOWNOACTIVATE);
+    }
     MSG message{};
     while (GetMessageW(&message, nullptr, 0, 0) > 0) {
         TranslateMessage(&message);

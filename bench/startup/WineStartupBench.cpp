@@ -1,6 +1,7 @@
 // The start-up benchmark of the Windows program: hex2ascii.exe against a bare
-// Win32 window with the same four visible controls (Win32Reference.cpp), bare
-// and with the program's manifest, all run by Wine's loader in the Windows build
+// Win32 window with the same four visible controls (Win32Reference.cpp): bare,
+// with the program's manifest, and with the manifest and an application window
+// that owns it, as the program's forms are owned; all run by Wine's loader in the Windows build
 // tree's prefix, in turn on one private Xvfb + openbox, with one wineserver for
 // all the runs. Times exec of the loader until the main window is mapped and its
 // first paint is complete, reads the CPU time and peak resident set; prints
@@ -42,7 +43,8 @@ std::vector<std::string> Executables(int argc, char** argv)
     if (argc > 3) {
         executables.insert(executables.end(), argv + 3, argv + argc);
     } else {
-        executables.insert(executables.end(), {WIN32_REFERENCE_PROGRAM, WIN32_MANIFEST_REFERENCE_PROGRAM});
+        executables.insert(executables.end(),
+                           {WIN32_REFERENCE_PROGRAM, WIN32_MANIFEST_REFERENCE_PROGRAM, WIN32_OWNED_REFERENCE_PROGRAM});
     }
     return executables;
 }
