@@ -114,11 +114,15 @@ void TControl::SetBounds(int left, int top, int width, int height)
     CheckPosition(top);
     CheckExtent(width);
     CheckExtent(height);
+    // A control inside a window moves only at the class library's hands, so its
+    // peer already stands where it stood; a window the user may have moved is
+    // placed again.
+    const bool unchanged = left == left_ && top == top_ && width == width_ && height == height_;
     left_ = left;
     top_ = top;
     width_ = width;
     height_ = height;
-    if (peer_) {
+    if (peer_ && !(unchanged && parent_ != nullptr)) {
         UpdatePeerBounds();
     }
 }
