@@ -1,9 +1,9 @@
 // The start-up benchmark of the Windows program: hex2ascii.exe against a bare
 // Win32 window with the same four visible controls (Win32Reference.cpp): bare,
 // with the program's manifest, and with the manifest and an application window
-// that owns it, as the program's forms are owned; all run by Wine's loader in the Windows build
-// tree's prefix, in turn on one private Xvfb + openbox, with one wineserver for
-// all the runs. Times exec of the loader until the main window is mapped and its
+// that owns it, as the program's forms are owned; all run by Wine's loader in
+// the Windows build tree's prefix, in turn on one private Xvfb + openbox, with
+// one wineserver for all the runs. Times exec of the loader until the main window is mapped and its
 // first paint is complete, reads the CPU time and peak resident set; prints
 // medians and the program's ratios to each reference.
 //
