@@ -41,18 +41,15 @@ public:
 
     void SetBounds(const TRect& bounds) override;
     void SetVisible(bool visible) override;
-    // The form gives its titles again each time it shows; each is a request to
-    // the system's server, and the caption a property of the X window under Wine.
+    // The form gives its titles again each time it shows; a caption is a request
+    // to the system's server, and a property of the X window under Wine.
     void SetTitles(const std::string& caption, const std::string& iconTitle) override
     {
         if (caption != caption_) {
             caption_ = caption;
             ShowText(caption);
         }
-        if (iconTitle != iconTitle_) {
-            iconTitle_ = iconTitle;
-            SetApplicationTitle(iconTitle);
-        }
+        SetApplicationTitle(iconTitle);
     }
     // The taskbar groups a program's windows by its executable.
     void SetWindowClass(const std::string&) override {}
@@ -91,8 +88,7 @@ private:
     void EnableOtherWindows();
 
     TRect bounds_;
-    std::string caption_;     // as given, the window's caption
-    std::string iconTitle_;   // as given, the application window's
+    std::string caption_;   // as given, the window's caption
     bool modal_ = false;
     std::vector<HWND> disabled_;
     HWND lastFocus_ = nullptr;
