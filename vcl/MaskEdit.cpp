@@ -3,6 +3,7 @@
 #include "vcl/MaskEdit.h"
 
 #include "vcl/DisplayText.h"
+#include "vcl/HexCodeNotation.h"
 #include "vcl/PropertyValues.h"
 #include "vcl/SysUtils.h"
 #include "vcl/TextAccessible.h"
@@ -265,11 +266,12 @@ void TMaskEdit::PasteText(std::string_view utf8)
     if (!model_ || utf8.empty()) {
         return;   // nothing to paste: the selection stays
     }
+    const std::optional<std::string> digits = HexCodeDigits(utf8);
     MaskEditModel& model = *model_;
     model.BeginPaste();
     const auto utf8Length = [](std::string_view text, std::size_t i) { return Utf8LeadLength(text[i]); };
     const auto pasteOne = [&](std::string_view character) { return PasteCharacter(model, character); };
-    if (!MaskEditModel::PasteCharacters(utf8, utf8Length, pasteOne)) {
+    if (!MaskEditModel::PasteCharacters(digits ? *digits : utf8, utf8Length, pasteOne)) {
         Toolkit().Beep();   // once, however many characters were refused
     }
     ShowModel();

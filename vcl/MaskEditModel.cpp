@@ -2,6 +2,7 @@
 // positions, then typing, deleting, pasting and selecting over them.
 #include "vcl/MaskEditModel.h"
 
+#include "vcl/HexCodeNotation.h"
 #include "vcl/SysUtils.h"
 #include "winapi/Cp932Text.h"
 #include "winapi/Windows.h"
@@ -355,8 +356,10 @@ bool MaskEditModel::Paste(std::string_view text)
     if (text.empty()) {
         return true;
     }
+    const std::optional<std::string> digits = HexCodeDigits(text);
     BeginPaste();
-    return PasteCharacters(text, winapi::Cp932CharLength, [this](std::string_view c) { return PasteChar(c); });
+    return PasteCharacters(digits ? *digits : text, winapi::Cp932CharLength,
+                           [this](std::string_view c) { return PasteChar(c); });
 }
 
 void MaskEditModel::BeginPaste()

@@ -65,9 +65,10 @@ public:
     // Returns false when it is refused: nothing changed and the caller beeps.
     bool TypeChar(std::string_view character);
     // Types the accepted characters of text in order from the caret, skipping the
-    // rest. Returns false when some character other than white space or a literal
-    // was skipped, or when characters were left over at the end of the field
-    // (one beep at most).
+    // rest; a text of hexadecimal codes in a usual notation ("0x48, 0x49",
+    // HexCodeDigits) types its digits alone. Returns false when some character
+    // other than white space or a literal was skipped, or when characters were
+    // left over at the end of the field (one beep at most).
     bool Paste(std::string_view text);
     // The same, one character at a time, for a caller with a long text that
     // stops as soon as the field can take nothing more. BeginPaste() empties

@@ -308,6 +308,33 @@ TEST_F(MainWindowTest, PasteFillsTheCells)
     EXPECT_EQ(Ui().ReadOutput(), "HI!");
 }
 
+// Codes copied from programs and dumps paste as their digits alone, each over the
+// cells the one before filled, and their prefixes and separators never beep.
+TEST_F(MainWindowTest, PastedCodesInTheUsualNotationsGoInAsTheirDigits)
+{
+    const struct {
+        std::string pasted;
+        std::string output;
+    } notations[] = {
+        {"0x48, 0x49, 0x21", "HI!"}, {"\\x4a\\x4B\\x3f", "JK?"}, {"%41%42%43", "ABC"},
+        {"&#x61;&#x62;&#x63;", "abc"}, {"30-31-32", "012"},       {"7e 7d 7c", "~}|"},
+    };
+    Clipboard& clipboard = Screen().ClipboardSelection();
+    for (const auto& notation : notations) {
+        SCOPED_TRACE(notation.pasted);
+        Ui().ClickMaskEdit1();
+        Ui().Tap(XK_Home);
+        const int served = clipboard.TextRequestsServed();
+        clipboard.Offer(notation.pasted);
+        Ui().Tap(XK_v, {XK_Control_L});
+        X().WaitUntil([&] { return clipboard.TextRequestsServed() > served; }, "the program to ask for the text");
+        Ui().ClickButton1();
+        Ui().Tap(XK_Tab);
+        EXPECT_EQ(Ui().ReadOutput(), notation.output);
+    }
+    EXPECT_EQ(Ui().Beeps(), 0);
+}
+
 // Texts the clipboard's owner sends in pieces: ten megabytes fill the field, which
 // beeps once for the rest; a text too long to take in at all is refused with the
 // beep and changes nothing. Either way the program goes on answering.
