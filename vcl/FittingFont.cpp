@@ -1,4 +1,6 @@
-// Stepping down from the font's own height until the widest text fits.
+// The height found from the font's own: the texts' widths grow with the height,
+// so the widest text's width there gives a first guess, and the guess is moved
+// by a pixel at a time to the largest height that fits.
 #include "vcl/FittingFont.h"
 
 #include "vcl/Toolkit.h"
@@ -14,6 +16,34 @@ TPeerFont WithHeight(TPeerFont font, int pixelHeight)
     return font;
 }
 
+// Whether each text, widest first, fits the area of the font at height: a
+// height too large mostly fails at its first text.
+class TFitting {
+public:
+    TFitting(const TPeerFont& font, const std::vector<std::string>& texts,
+             const std::function<int(const TPeerFont&)>& areaWidth, const std::vector<int>& widths)
+        : font_(font), texts_(texts), areaWidth_(areaWidth), widestFirst_(texts.size())
+    {
+        std::iota(widestFirst_.begin(), widestFirst_.end(), std::size_t{0});
+        std::stable_sort(widestFirst_.begin(), widestFirst_.end(),
+                         [&](std::size_t a, std::size_t b) { return widths[a] > widths[b]; });
+    }
+
+    bool Fits(int height) const
+    {
+        const TPeerFont font = WithHeight(font_, height);
+        const int area = areaWidth_(font);
+        return std::all_of(widestFirst_.begin(), widestFirst_.end(),
+                           [&](std::size_t i) { return Toolkit().TextWidth(font, texts_[i]) <= area; });
+    }
+
+private:
+    const TPeerFont& font_;
+    const std::vector<std::string>& texts_;
+    const std::function<int(const TPeerFont&)>& areaWidth_;
+    std::vector<std::size_t> widestFirst_;
+};
+
 } // namespace
 
 int FittingPixelHeight(const TPeerFont& font, const std::vector<std::string>& textsUtf8,
@@ -22,28 +52,24 @@ int FittingPixelHeight(const TPeerFont& font, const std::vector<std::string>& te
     if (textsUtf8.empty() || font.PixelHeight <= 1) {
         return font.PixelHeight;
     }
-    // Measured all at the font's own height, the texts are then tried widest
-    // first: a height too large fails at its first text, mostly.
     std::vector<int> widths;
     for (const std::string& text : textsUtf8) {
         widths.push_back(Toolkit().TextWidth(font, text));
     }
-    if (*std::max_element(widths.begin(), widths.end()) <= areaWidth(font)) {
+    const int widest = *std::max_element(widths.begin(), widths.end());
+    const int area = areaWidth(font);
+    if (widest <= area) {
         return font.PixelHeight;
     }
-    std::vector<std::size_t> widestFirst(textsUtf8.size());
-    std::iota(widestFirst.begin(), widestFirst.end(), std::size_t{0});
-    std::stable_sort(widestFirst.begin(), widestFirst.end(),
-                     [&](std::size_t a, std::size_t b) { return widths[a] > widths[b]; });
-    for (int height = font.PixelHeight - 1; height > 1; --height) {
-        const TPeerFont smaller = WithHeight(font, height);
-        const int area = areaWidth(smaller);
-        const bool fits = std::all_of(widestFirst.begin(), widestFirst.end(), [&](std::size_t i) {
-            return Toolkit().TextWidth(smaller, textsUtf8[i]) <= area;
-        });
-        if (fits) {
-            return height;
+    const TFitting fitting(font, textsUtf8, areaWidth, widths);
+    int height = std::clamp(font.PixelHeight * std::max(area, 0) / widest, 1, font.PixelHeight - 1);
+    if (fitting.Fits(height)) {
+        while (height + 1 < font.PixelHeight && fitting.Fits(height + 1)) {
+            ++height;
         }
+        return height;
     }
-    return 1;
+    while (height > 1 && !fitting.Fits(--height)) {
+    }
+    return height;
 }
