@@ -69,7 +69,11 @@ int FittingPixelHeight(const TPeerFont& font, const std::vector<std::string>& te
         }
         return height;
     }
-    while (height > 1 && !fitting.Fits(--height)) {
+    while (height > 1) {
+        --height;
+        if (fitting.Fits(height)) {
+            break;
+        }
     }
     return height;
 }
