@@ -136,6 +136,10 @@ struct TMaskEditView {
 class TMaskEditPeer : public TTextFieldPeer {
 public:
     virtual void ShowView(const TMaskEditView& view) = 0;
+    // How wide the line of text may be inside the field's edge and margins, at
+    // its bounds now, with font (a system's edit control sets its margins by
+    // the font, so this may show font on the field until SetFont comes).
+    virtual int TextAreaWidth(const TPeerFont& font) = 0;
 };
 
 class TMemoPeer : public TControlPeer {

@@ -3,6 +3,7 @@
 #include "vcl/MaskEdit.h"
 
 #include "vcl/DisplayText.h"
+#include "vcl/FittingFont.h"
 #include "vcl/HexCodeNotation.h"
 #include "vcl/PropertyValues.h"
 #include "vcl/SysUtils.h"
@@ -96,6 +97,9 @@ void TMaskEdit::SetEditMask(std::string editMask)
     }
     editMask_ = std::move(editMask);
     model_ = std::move(model);
+    if (HandleAllocated()) {
+        UpdatePeerFont();   // fitted to the new mask
+    }
     ShowModel();
 }
 
@@ -293,6 +297,49 @@ void TMaskEdit::UpdatePeer()
 {
     TWinControl::UpdatePeer();
     ShowModel();
+}
+
+void TMaskEdit::UpdatePeerBounds()
+{
+    TWinControl::UpdatePeerBounds();
+    if (fittedWidth_ >= 0 && fittedWidth_ != Width()) {
+        UpdatePeerFont();   // the field's width, and so its room, has changed
+    }
+}
+
+void TMaskEdit::UpdatePeerFont()
+{
+    auto* peer = static_cast<TMaskEditPeer*>(Peer());
+    TPeerFont font = PeerFont();
+    font.PixelHeight = FittingPixelHeight(font, FilledMasks(),
+                                          [peer](const TPeerFont& tried) { return peer->TextAreaWidth(tried); });
+    fittedWidth_ = Width();
+    peer->SetFont(font);
+}
+
+std::vector<std::string> TMaskEdit::FilledMasks() const
+{
+    // What a cell of this field holds: a two-digit code, in either case.
+    static constexpr std::string_view hexDigits = "0123456789abcdefABCDEF";
+    std::vector<std::string> masks;
+    if (!model_) {
+        return masks;
+    }
+    const std::string display = model_->DisplayText();
+    for (const char digit : hexDigits) {
+        std::string filled = display;
+        for (int p = 0; p < model_->Length(); ++p) {
+            if (!model_->IsLiteral(p)) {
+                filled[static_cast<std::size_t>(p)] = digit;
+            }
+        }
+        try {
+            masks.push_back(ToDisplayText(filled));
+        } catch (const Exception&) {
+            // A literal with no UTF-8 form is measured by no one.
+        }
+    }
+    return masks;
 }
 
 void TMaskEdit::ShowModel()

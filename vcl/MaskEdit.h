@@ -11,6 +11,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 class TMaskEdit : public TWinControl {
 public:
@@ -54,12 +55,20 @@ protected:
     TPeerPtr<TControlPeer> CreatePeer() override;
     std::unique_ptr<TAccessible> CreateAccessible() override;
     void UpdatePeer() override;
+    void UpdatePeerBounds() override;
+    // The font at the largest height, at most its own, at which the mask with
+    // every cell filled with the widest of the hexadecimal digits fits in the
+    // field: a face that stands in for the form's may draw wider than the one
+    // the field was laid out for. With the form's own face nothing changes.
+    void UpdatePeerFont() override;
     void UpdatePeerCaption() override {}   // the field shows its text, not a caption
 
 private:
     friend class TMaskEditAccessible;   // which asks the peer where each character is drawn
 
     void ShowModel();
+    // The mask with each of its cells filled with one hexadecimal digit, for each digit.
+    std::vector<std::string> FilledMasks() const;
     bool ControlKey(MaskEditModel& model, TKeyCode key);
     bool Type(MaskEditModel& model, const std::string& utf8);
     void Copy(const std::string& cp932);
@@ -68,4 +77,5 @@ private:
     int maxLength_ = 0;
     std::string text_;                     // the text while there is no mask
     std::optional<MaskEditModel> model_;
+    int fittedWidth_ = -1;                 // the width the font was last fitted to
 };

@@ -10,12 +10,16 @@
 namespace e2e {
 namespace {
 
-// Centres of Button1 (60,60 177x25) and MaskEdit1 (4,28 289x25), inside the
-// panel at the client origin.
+// Button1 (60,60 177x25) and MaskEdit1 (4,28 289x25), inside the panel at the
+// client origin.
 constexpr int kButton1CentreX = 60 + 177 / 2;
 constexpr int kButton1CentreY = 60 + 25 / 2;
-constexpr int kMaskEdit1CentreX = 4 + 289 / 2;
-constexpr int kMaskEdit1CentreY = 28 + 25 / 2;
+constexpr int kMaskEdit1Left = 4;
+constexpr int kMaskEdit1Top = 28;
+constexpr int kMaskEdit1Width = 289;
+constexpr int kMaskEdit1Height = 25;
+constexpr int kMaskEdit1CentreX = kMaskEdit1Left + kMaskEdit1Width / 2;
+constexpr int kMaskEdit1CentreY = kMaskEdit1Top + kMaskEdit1Height / 2;
 // Wine's frame of a fixed-size window with a caption at 96 pixels per inch, as
 // Windows measures it: a fixed frame of 3 pixels, and a caption of 19 at the top.
 constexpr int kWindowsFrameLeft = 3;
@@ -113,6 +117,13 @@ void MainWindowDriver::ClickButton1()
 void MainWindowDriver::ClickMaskEdit1()
 {
     ClickAt(kMaskEdit1CentreX, kMaskEdit1CentreY);
+}
+
+Rect MainWindowDriver::MaskEdit1OnScreen()
+{
+    const Rect client = ClientRect(desktop_.X(), program_.MainWindow());
+    return {client.x + ToScreen(kMaskEdit1Left), client.y + ToScreen(kMaskEdit1Top), ToScreen(kMaskEdit1Width),
+            ToScreen(kMaskEdit1Height)};
 }
 
 std::string MainWindowDriver::Copy()

@@ -5,6 +5,7 @@
 
 #include "tests/e2e/harness/Desktop.h"
 #include "tests/e2e/harness/ProgramUnderTest.h"
+#include "tests/e2e/harness/WindowTree.h"
 
 #include <X11/keysym.h>
 
@@ -38,6 +39,8 @@ public:
     void ClickButton1();
     // Gives MaskEdit1 the focus by a click, which selects nothing.
     void ClickMaskEdit1();
+    // Where MaskEdit1 is on the screen now, its edge included.
+    Rect MaskEdit1OnScreen();
 
     // Ctrl+C in the focused control; the text it put on CLIPBOARD.
     std::string Copy();

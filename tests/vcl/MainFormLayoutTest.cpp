@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <optional>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -124,6 +125,64 @@ INSTANTIATE_TEST_SUITE_P(
                   {{120, 120, 354, 50}, 24},
                   {{24, 184, 554, 56}, 40}}),
     CaseName<ScaleCase>);
+
+// MaskEdit1's font in a face wider than the form's: the fake's made-up font
+// draws the filled mask 38 characters of half the pixel height wide, and a
+// field whose edge and margins take MaskEditMargins leaves the rest to its text.
+struct FieldFontCase {
+    std::string name;
+    int pixelsPerInch;
+    std::optional<int> margins;   // none: any text fits, as in the form's own face
+    int pixelHeight;
+};
+
+void PrintTo(const FieldFontCase& c, std::ostream* out)
+{
+    *out << c.name;
+}
+
+class FieldFont : public testing::TestWithParam<FieldFontCase> {
+protected:
+    void SetUp() override { Fake().Reset(); }
+    void TearDown() override { Fake().Reset(); }
+};
+
+int MaskEditPixelHeight(const TForm1& form)
+{
+    return Fake().PeerOf(*form.MaskEdit1)->Font.PixelHeight;
+}
+
+TEST_P(FieldFont, IsTheLargestAtMostItsOwnAtWhichTheFilledMaskFits)
+{
+    const FieldFontCase& c = GetParam();
+    Fake().PixelsPerInch = c.pixelsPerInch;
+    Fake().MaskEditMargins = c.margins;
+    const std::unique_ptr<TForm1> form = CreateMainWindow();
+    EXPECT_EQ(MaskEditPixelHeight(*form), c.pixelHeight);
+    EXPECT_EQ(form->MaskEdit1->Font().PixelHeight(), 17 * c.pixelsPerInch / 96);   // its own stays
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Faces, FieldFont,
+    testing::Values(FieldFontCase{"OwnFace", 96, std::nullopt, 17},
+                    // 285 pixels: 38 x 8 at 16 and 17 are too wide, 38 x 7 at 15 fits.
+                    FieldFontCase{"WiderFace", 96, 4, 15},
+                    // 574 pixels at 34: 38 x 16 at 32 is too wide, 38 x 15 at 31 fits.
+                    FieldFontCase{"WiderFaceAt192", 192, 4, 31},
+                    FieldFontCase{"NoRoom", 96, 289, 1}),
+    CaseName<FieldFontCase>);
+
+TEST(FieldFontFitted, AgainWhenTheFieldIsScaledOrWidened)
+{
+    Fake().Reset();
+    Fake().MaskEditMargins = 4;
+    const std::unique_ptr<TForm1> form = CreateMainWindow();
+    form->ScreenPixelsPerInchChanged(192, 40, 50);
+    EXPECT_EQ(MaskEditPixelHeight(*form), 31);
+    form->MaskEdit1->SetWidth(1000);   // room for the filled mask at its own 34
+    EXPECT_EQ(MaskEditPixelHeight(*form), 34);
+    Fake().Reset();
+}
 
 TEST(MainWindowFocusOrder, FollowsTabOrdersChangedAtRunTime)
 {

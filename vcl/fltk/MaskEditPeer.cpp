@@ -37,6 +37,8 @@ public:
     }
     void SetText(const std::string&) override {}   // the view is the text
     TTextLayout LayOut(const std::vector<std::size_t>& byteOffsets) const override;
+    // The box and the margin are the same for every font.
+    int TextAreaWidth(const TPeerFont&) override { return TextAreaWidth(); }
 
     void draw() override;
 

@@ -34,27 +34,36 @@ bool IsInstalled(const std::wstring& face)
 // supplemental fonts elsewhere). Without it, the interface font of the system
 // draws the Japanese texts: Yu Gothic UI ships with every Windows 10 and 11,
 // Meiryo UI with Windows 7 and 8 where Japanese is installed, MS UI Gothic before.
-std::wstring FallbackFace(const std::wstring& name)
+// With none of them the system has no Japanese font of its own: its message
+// font draws every text it shows, in its own character set. Asked for a face it
+// lacks in the Japanese character set, the font mapper would pick any face that
+// has that set, such as one whose blank marks fall outside the field's line.
+TFace FallbackFace(const std::wstring& name)
 {
     static constexpr std::array<const wchar_t*, 3> fallbacks{L"Yu Gothic UI", L"Meiryo UI", L"MS UI Gothic"};
     for (const wchar_t* face : fallbacks) {
         if (IsInstalled(face)) {
-            return face;
+            return {face};
         }
     }
-    return name;   // the system's font mapper picks one
+    NONCLIENTMETRICSW metrics{};
+    metrics.cbSize = sizeof metrics;
+    if (SystemParametersInfoW(SPI_GETNONCLIENTMETRICS, sizeof metrics, &metrics, 0)) {
+        return {metrics.lfMessageFont.lfFaceName, metrics.lfMessageFont.lfCharSet};
+    }
+    return {name};   // the system's font mapper picks one
 }
 
 } // namespace
 
-std::wstring InstalledFace(std::string_view name)
+TFace InstalledFace(std::string_view name)
 {
-    static std::map<std::string, std::wstring, std::less<>> chosen;
+    static std::map<std::string, TFace, std::less<>> chosen;
     if (const auto known = chosen.find(name); known != chosen.end()) {
         return known->second;
     }
     const std::wstring wide = WideText(name);
-    std::wstring face = IsInstalled(wide) ? wide : FallbackFace(wide);
+    TFace face = IsInstalled(wide) ? TFace{wide} : FallbackFace(wide);
     chosen.emplace(std::string(name), face);
     return face;
 }
@@ -67,12 +76,13 @@ HFONT FontOf(const TPeerFont& font)
         return known->second;
     }
     const auto has = [&](TFontStyle style) { return (font.Style & static_cast<TFontStyles>(style)) != 0; };
-    // Every text the program shows is Japanese, and the form's fonts say so.
+    // Every text the program shows is Japanese, and the form's fonts say so: the
+    // Japanese character set, but for the message font, asked for in its own.
+    const TFace face = InstalledFace(font.Name);
     HFONT handle = CreateFontW(-font.PixelHeight, 0, 0, 0, has(TFontStyle::fsBold) ? FW_BOLD : FW_NORMAL,
                                has(TFontStyle::fsItalic), has(TFontStyle::fsUnderline),
-                               has(TFontStyle::fsStrikeOut), SHIFTJIS_CHARSET, OUT_DEFAULT_PRECIS,
-                               CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, DEFAULT_PITCH | FF_DONTCARE,
-                               InstalledFace(font.Name).c_str());
+                               has(TFontStyle::fsStrikeOut), face.Charset, OUT_DEFAULT_PRECIS,
+                               CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, DEFAULT_PITCH | FF_DONTCARE, face.Name.c_str());
     made.emplace(key, handle);
     return handle;
 }

@@ -5,6 +5,7 @@
 #include "vcl/MaskEdit.h"
 #include "vcl/win32/Clipboard.h"
 #include "vcl/win32/EditLayout.h"
+#include "vcl/win32/Fonts.h"
 #include "vcl/win32/MessageLoop.h"
 #include "vcl/win32/PeerWindow.h"
 #include "vcl/BackEndPeers.h"
@@ -39,6 +40,7 @@ public:
         font_ = font;
         ShowFont(font);
     }
+    int TextAreaWidth(const TPeerFont& font) override;
 
 protected:
     LRESULT Handle(UINT message, WPARAM wParam, LPARAM lParam) override;
@@ -220,6 +222,16 @@ int TMaskEditField::PositionAt(int x)
 int TMaskEditField::PixelOf(int utf16Offset)
 {
     return EditCharacterX(Handle(), font_, shown_, utf16Offset);
+}
+
+// The edit control sets its margins from the font it is given: it is given
+// this one, as SetFont would give it, and tells the line it leaves between them.
+int TMaskEditField::TextAreaWidth(const TPeerFont& font)
+{
+    System(WM_SETFONT, reinterpret_cast<WPARAM>(FontOf(font)), FALSE);
+    RECT line{};
+    System(EM_GETRECT, 0, reinterpret_cast<LPARAM>(&line));
+    return line.right - line.left;
 }
 
 TTextLayout TMaskEditField::LayOut(const std::vector<std::size_t>& byteOffsets) const

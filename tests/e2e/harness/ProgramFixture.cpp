@@ -9,12 +9,16 @@ void ProgramFixture::SetUp()
     ProgramCommand command = ProgramFromEnvironment();
     desktop_ = std::make_unique<Desktop>();
     session_ = std::make_unique<ProgramSession>(*desktop_, command);
+    PrepareDesktop();
     program_ = std::make_unique<ProgramUnderTest>(*session_, command);
 }
 
 void ProgramFixture::TearDown()
 {
     program_.reset();
+    if (session_) {
+        RestoreDesktop();
+    }
     session_.reset();
     desktop_.reset();
 }

@@ -20,6 +20,11 @@ protected:
     void SetUp() override;
     void TearDown() override;
 
+    // What a test changes on its desktop or in its Wine prefix before the program
+    // starts, and gives back once the program has ended, before the session does.
+    virtual void PrepareDesktop() {}
+    virtual void RestoreDesktop() {}
+
     Desktop& Screen() { return *desktop_; }
     ProgramSession& Session() { return *session_; }
     ProgramUnderTest& Program() { return *program_; }

@@ -120,6 +120,10 @@ class TFakeMaskEdit final : public TFakePeer<TMaskEditPeer> {
 public:
     using TFakePeer::TFakePeer;
     void ShowView(const TMaskEditView& view) override { State.View = view; }
+    int TextAreaWidth(const TPeerFont&) override
+    {
+        return Fake().MaskEditMargins ? State.Bounds.W - *Fake().MaskEditMargins : INT_MAX;
+    }
     TTextLayout LayOut(const std::vector<std::size_t>& byteOffsets) const override
     {
         return FakeLayout(State.Font, State.View.Utf8, byteOffsets);
@@ -220,6 +224,7 @@ void FakeToolkit::Reset()
     Screen = {0, 0, 1024, 768};
     DisplayFails = false;
     HasSystemErrorBox = false;
+    MaskEditMargins.reset();
     Beeps = 0;
     SystemErrorBoxes.clear();
     Clipboard.clear();

@@ -59,6 +59,10 @@ public:
     bool DisplayFails = false;
     // Whether the system has an error box of its own, as Windows has.
     bool HasSystemErrorBox = false;
+    // What a masked field's edge and margins take of its width, if its text's
+    // room is bounded; unset, any text fits, as the form's cells do in the
+    // form's own font.
+    std::optional<int> MaskEditMargins;
 
     // What was asked.
     int Beeps = 0;
