@@ -60,6 +60,9 @@ private:
     // The width of the text up to each byte offset; sets the text's font.
     std::vector<int> Widths(const std::vector<std::size_t>& byteOffsets) const;
     int PositionAt(int eventX) const;
+    // The left button places the caret and selects; the middle one pastes X11's
+    // selection where it goes down.
+    void Press(TMaskEdit& field, int event) const;
 
     void DrawText(int top) const;
     void DrawSelectionOrCaret(const std::vector<int>& offsets, int top) const;
@@ -79,6 +82,7 @@ private:
     Fl_Fontsize textSize_ = FL_NORMAL_SIZE;
     Fl_Color textColor_ = FL_FOREGROUND_COLOR;
     int scroll_ = 0;
+    int dropPosition_ = 0;
 };
 
 void TMaskEditWidget::ScrollIntoView(const std::vector<int>& offsets)
@@ -125,6 +129,16 @@ int TMaskEditWidget::PositionAt(int eventX) const
         }
     }
     return nearest;
+}
+
+void TMaskEditWidget::Press(TMaskEdit& field, int event) const
+{
+    const int position = PositionAt(Fl::event_x());
+    if (Fl::event_button() != FL_MIDDLE_MOUSE) {
+        field.MouseDown(position, event == FL_DRAG || Fl::event_state(FL_SHIFT));
+    } else if (event == FL_PUSH) {
+        field.PasteSelectionAt(position);
+    }
 }
 
 void TMaskEditWidget::draw()
@@ -200,16 +214,25 @@ int TMaskEditWidget::HandleEvent(int event)
         [[fallthrough]];
     case FL_DRAG:
         if (field != nullptr) {
-            field->MouseDown(PositionAt(Fl::event_x()), event == FL_DRAG || Fl::event_state(FL_SHIFT));
+            Press(*field, event);
         }
         return 1;
     case FL_RELEASE:
+        return 1;
+    // A text dragged over the field may be dropped anywhere on it.
+    case FL_DND_ENTER:
+    case FL_DND_DRAG:
+    case FL_DND_LEAVE:
+        return 1;
+    case FL_DND_RELEASE:
+        dropPosition_ = PositionAt(Fl::event_x());   // its text follows as FL_PASTE
         return 1;
     case FL_PASTE:
         // A drop: FLTK delivers it straight to the widget, past the event guard.
         if (field != nullptr) {
             Guarded([&] {
-                field->PasteText(std::string_view(Fl::event_text(), static_cast<std::size_t>(Fl::event_length())));
+                field->DropText(dropPosition_,
+                                std::string_view(Fl::event_text(), static_cast<std::size_t>(Fl::event_length())));
             });
         }
         return 1;

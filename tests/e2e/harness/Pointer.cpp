@@ -23,7 +23,8 @@ void Pointer::ClickAt(Window window, int clientX, int clientY, unsigned int butt
     Settle();
 }
 
-void Pointer::DragOnScreen(int fromX, int fromY, int toX, int toY, unsigned int button)
+void Pointer::DragOnScreen(int fromX, int fromY, int toX, int toY, unsigned int button,
+                           const std::function<void()>& beforeRelease)
 {
     int screen = DefaultScreen(x_.Dpy());
     XTestFakeMotionEvent(x_.Dpy(), screen, fromX, fromY, CurrentTime);
@@ -33,6 +34,9 @@ void Pointer::DragOnScreen(int fromX, int fromY, int toX, int toY, unsigned int 
         XTestFakeMotionEvent(x_.Dpy(), screen, fromX + (toX - fromX) * step / kDragSteps,
                              fromY + (toY - fromY) * step / kDragSteps, CurrentTime);
         Settle();
+    }
+    if (beforeRelease) {
+        beforeRelease();
     }
     XTestFakeButtonEvent(x_.Dpy(), button, False, CurrentTime);
     Settle();
