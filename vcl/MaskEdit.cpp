@@ -193,13 +193,14 @@ bool TMaskEdit::ControlKey(MaskEditModel& model, TKeyCode key)
     case 'C': Copy(TClipboardKind::Clipboard, model.SelText()); return true;
     case 'X': Copy(TClipboardKind::Clipboard, model.Cut()); break;
     case 'V': RequestPaste(TClipboardKind::Clipboard); return true;
-    case 'A': model.SelectAll(); break;
+    case 'A':
+        model.SelectAll();
+        ShowModel();
+        OfferSelection();
+        return true;
     default: return false;
     }
     ShowModel();
-    if (key == 'A') {
-        OfferSelection();
-    }
     return true;
 }
 

@@ -45,12 +45,17 @@ public:
         Rect client = ClientRect(X(), Main());
         return {client.x + clientX, client.y + clientY};
     }
-    // A drag with the left button between two points of the client area.
-    void DragInWindow(int fromX, int fromY, int toX, int toY)
+    // A drag with the left button between two points of the client area, in
+    // steps or in one quick flick.
+    void DragInWindow(int fromX, int fromY, int toX, int toY, bool flick)
     {
         ScreenPoint from = OnScreen(fromX, fromY);
         ScreenPoint to = OnScreen(toX, toY);
-        Screen().Mouse().DragOnScreen(from.x, from.y, to.x, to.y);
+        if (flick) {
+            Screen().Mouse().FlickOnScreen(from.x, from.y, to.x, to.y);
+        } else {
+            Screen().Mouse().DragOnScreen(from.x, from.y, to.x, to.y);
+        }
     }
 
 protected:
@@ -120,10 +125,17 @@ INSTANTIATE_TEST_SUITE_P(
                                         }
                                     },
                                     "4a:4"},
+                      // From the first position to beyond the field's end.
                       SelectingCase{"MouseDrag",
                                     [](X11FieldTest& test, MainWindowDriver&) {
-                                        // from the first position to beyond the field's end
-                                        test.DragInWindow(kFieldStartX, kFieldMiddleY, 4 + 289 + 20, kFieldMiddleY);
+                                        test.DragInWindow(kFieldStartX, kFieldMiddleY, 4 + 289 + 20, kFieldMiddleY,
+                                                          false);
+                                    },
+                                    WholeText(FieldCells({"4a", "4B"}))},
+                      SelectingCase{"QuickMouseDrag",
+                                    [](X11FieldTest& test, MainWindowDriver&) {
+                                        test.DragInWindow(kFieldStartX, kFieldMiddleY, 4 + 289 + 20, kFieldMiddleY,
+                                                          true);
                                     },
                                     WholeText(FieldCells({"4a", "4B"}))}),
     CaseName<SelectingCase>);

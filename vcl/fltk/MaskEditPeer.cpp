@@ -60,9 +60,9 @@ private:
     // The width of the text up to each byte offset; sets the text's font.
     std::vector<int> Widths(const std::vector<std::size_t>& byteOffsets) const;
     int PositionAt(int eventX) const;
-    // The left button places the caret and selects; the middle one pastes X11's
-    // selection where it goes down.
-    void Press(TMaskEdit& field, int event) const;
+    // A push, drag or release: the left button places the caret and selects,
+    // the middle one pastes X11's selection where it goes down.
+    void FollowMouse(TMaskEdit& field, int event) const;
 
     void DrawText(int top) const;
     void DrawSelectionOrCaret(const std::vector<int>& offsets, int top) const;
@@ -131,13 +131,17 @@ int TMaskEditWidget::PositionAt(int eventX) const
     return nearest;
 }
 
-void TMaskEditWidget::Press(TMaskEdit& field, int event) const
+// FLTK drops the last moves of a drag that reach it together with the release,
+// so a drag's selection ends where the button comes up.
+void TMaskEditWidget::FollowMouse(TMaskEdit& field, int event) const
 {
     const int position = PositionAt(Fl::event_x());
-    if (Fl::event_button() != FL_MIDDLE_MOUSE) {
-        field.MouseDown(position, event == FL_DRAG || Fl::event_state(FL_SHIFT));
-    } else if (event == FL_PUSH) {
-        field.PasteSelectionAt(position);
+    if (Fl::event_button() == FL_MIDDLE_MOUSE) {
+        if (event == FL_PUSH) {
+            field.PasteSelectionAt(position);
+        }
+    } else if (event != FL_RELEASE || !Fl::event_is_click()) {
+        field.MouseDown(position, event != FL_PUSH || Fl::event_state(FL_SHIFT));
     }
 }
 
@@ -213,11 +217,10 @@ int TMaskEditWidget::HandleEvent(int event)
         }
         [[fallthrough]];
     case FL_DRAG:
-        if (field != nullptr) {
-            Press(*field, event);
-        }
-        return 1;
     case FL_RELEASE:
+        if (field != nullptr) {
+            FollowMouse(*field, event);
+        }
         return 1;
     // A text dragged over the field may be dropped anywhere on it.
     case FL_DND_ENTER:

@@ -39,8 +39,8 @@ private:
     bool entered_ = false;
 };
 
-// The innermost XdndAware window that holds a point of the screen, as a drag
-// source looks for it under the pointer; None if there is none.
+// The first XdndAware window, from the root down, that holds a point of the
+// screen, as a drag source looks for it under the pointer; None if there is none.
 Window XdndAwareWindowAt(XClient& x, int rootX, int rootY);
 
 // Another application that drags a text, on a connection of its own.

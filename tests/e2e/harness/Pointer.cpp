@@ -42,6 +42,16 @@ void Pointer::DragOnScreen(int fromX, int fromY, int toX, int toY, unsigned int 
     Settle();
 }
 
+void Pointer::FlickOnScreen(int fromX, int fromY, int toX, int toY)
+{
+    int screen = DefaultScreen(x_.Dpy());
+    XTestFakeMotionEvent(x_.Dpy(), screen, fromX, fromY, CurrentTime);
+    XTestFakeButtonEvent(x_.Dpy(), Button1, True, CurrentTime);
+    XTestFakeMotionEvent(x_.Dpy(), screen, toX, toY, CurrentTime);
+    XTestFakeButtonEvent(x_.Dpy(), Button1, False, CurrentTime);
+    Settle();
+}
+
 void Pointer::Settle()
 {
     XFlush(x_.Dpy());

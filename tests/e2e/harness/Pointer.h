@@ -25,6 +25,9 @@ public:
     // follows the pointer (a drag of the program's own) to have followed it.
     void DragOnScreen(int fromX, int fromY, int toX, int toY, unsigned int button = Button1,
                       const std::function<void()>& beforeRelease = {});
+    // A quick flick with the first button: the press, one move and the release
+    // go out together, so that a program may read the move with the release.
+    void FlickOnScreen(int fromX, int fromY, int toX, int toY);
 
 private:
     void Settle();
