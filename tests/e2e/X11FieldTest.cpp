@@ -125,6 +125,9 @@ INSTANTIATE_TEST_SUITE_P(
                                         }
                                     },
                                     "4a:4"},
+                      SelectingCase{"CtrlA",
+                                    [](X11FieldTest&, MainWindowDriver& ui) { ui.Tap(XK_a, {XK_Control_L}); },
+                                    WholeText(FieldCells({"4a", "4B"}))},
                       // From the first position to beyond the field's end.
                       SelectingCase{"MouseDrag",
                                     [](X11FieldTest& test, MainWindowDriver&) {

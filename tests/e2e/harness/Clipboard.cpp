@@ -49,12 +49,13 @@ bool Clipboard::WriteTarget(Window requestor, Atom property, Atom target)
 {
     Atom utf8 = x_.Intern("UTF8_STRING");
     Atom targets = x_.Intern("TARGETS");
-    // The media type that drag sources name their text by.
+    // The media type that a drag names its text by, to a target that picks it
+    // from the drag's own list: CLIPBOARD's readers are not offered it.
     Atom plainText = x_.Intern("text/plain;charset=utf-8");
     if (target == targets) {
-        Atom offered[] = {targets, utf8, plainText, XA_STRING, x_.Intern("TEXT")};
+        Atom offered[] = {targets, utf8, XA_STRING, x_.Intern("TEXT")};
         XChangeProperty(x_.Dpy(), requestor, property, XA_ATOM, 32, PropModeReplace,
-                        reinterpret_cast<unsigned char*>(offered), 5);
+                        reinterpret_cast<unsigned char*>(offered), 4);
         return true;
     }
     if (target == utf8 || target == plainText || target == XA_STRING || target == x_.Intern("TEXT")) {
