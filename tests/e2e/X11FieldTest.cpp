@@ -183,6 +183,24 @@ INSTANTIATE_TEST_SUITE_P(
                       PasteAtPointCase{"DropWithARefusedCharacter", true, "4-1", {"41", "7e", "7e"}, 1}),
     CaseName<PasteAtPointCase>);
 
+// The program serves its own selection to itself: cell 2, selected, goes into
+// cell 1 by a middle click there.
+TEST_F(X11FieldTest, MiddleClickPastesTheFieldsOwnSelection)
+{
+    Clipboard& primary = Screen().PrimarySelection();
+    primary.Offer("");
+    Ui().Type("4a4B");
+    Ui().Tap(XK_Home);
+    for (int i = 0; i < 3; ++i) {
+        Ui().Tap(XK_Right);
+    }
+    Ui().Tap(XK_Right, {XK_Shift_L});
+    Ui().Tap(XK_Right, {XK_Shift_L});
+    X().WaitUntil([&] { return primary.Taken(); }, "the program to take PRIMARY");
+    Screen().Mouse().ClickAt(Main(), kFieldStartX, kFieldMiddleY, Button2);
+    EXPECT_EQ(Ui().ReadFieldCells(), FieldCells({"4B", "4B"}));
+}
+
 // The selected result dragged to another application's window arrives there,
 // and stays in Edit1, which is read-only.
 TEST_F(X11FieldTest, OutputSelectionDragsOutAsACopy)
