@@ -198,6 +198,11 @@ TEST_F(X11FieldTest, MiddleClickPastesTheFieldsOwnSelection)
     Ui().Tap(XK_Right, {XK_Shift_L});
     X().WaitUntil([&] { return primary.Taken(); }, "the program to take PRIMARY");
     Screen().Mouse().ClickAt(Main(), kFieldStartX, kFieldMiddleY, Button2);
+    // The program asks itself: once it has caught up, the request is on its way
+    // back to it; once it has caught up again, its answer is in, ahead of the
+    // keys that read the field.
+    Ui().SyncWithProgram();
+    Ui().SyncWithProgram();
     EXPECT_EQ(Ui().ReadFieldCells(), FieldCells({"4B", "4B"}));
 }
 
