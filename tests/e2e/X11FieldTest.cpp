@@ -12,8 +12,10 @@
 #include "tests/e2e/harness/ScreenImage.h"
 #include "tests/e2e/harness/WindowManagerRequests.h"
 
-#include <algorithm>
+#include <signal.h>
+
 #include <functional>
+#include <optional>
 #include <ostream>
 #include <set>
 #include <string>
@@ -59,6 +61,19 @@ public:
     }
 
 protected:
+    // A termination request ends the program normally, so that a sanitizer's
+    // findings at exit (a leak on the way of a selection or a drop) fail the test.
+    void TearDown() override
+    {
+        if (!HasFatalFailure()) {
+            kill(Program().Pid(), SIGTERM);
+            const std::optional<ExitStatus> status = Program().WaitForExit();
+            EXPECT_TRUE(status.has_value()) << "the program did not end";
+            EXPECT_TRUE(status && status->exited && status->code == 0) << (status ? status->Describe() : "");
+        }
+        MainWindowFixture::TearDown();
+    }
+
     Window Main() { return Program().MainWindow(); }
     XClient& X() { return Screen().X(); }
 
