@@ -186,18 +186,23 @@ bool TMaskEdit::KeyDown(TKeyCode key, TShiftState shift)
         return (shift & ssCtrl) != 0 && ControlKey(model, key);
     }
     ShowModel();
+    if (extend) {
+        OfferSelection();
+    }
     return true;
 }
 
 bool TMaskEdit::ControlKey(MaskEditModel& model, TKeyCode key)
 {
     switch (key) {
-    case 'C': Copy(model.SelText()); return true;
-    case 'X': Copy(model.Cut()); break;
-    case 'V':
-        Toolkit().RequestClipboardText(*Peer(), [this](std::string_view utf8) { PasteText(utf8); });
+    case 'C': Copy(TClipboardKind::Clipboard, model.SelText()); return true;
+    case 'X': Copy(TClipboardKind::Clipboard, model.Cut()); break;
+    case 'V': RequestPaste(TClipboardKind::Clipboard); return true;
+    case 'A':
+        model.SelectAll();
+        ShowModel();
+        OfferSelection();
         return true;
-    case 'A': model.SelectAll(); break;
     default: return false;
     }
     ShowModel();
@@ -262,6 +267,28 @@ void TMaskEdit::MouseDown(int position, bool extend)
     if (model_) {
         model_->MoveTo(position, extend);
         ShowModel();
+        if (extend) {
+            OfferSelection();
+        }
+    }
+}
+
+void TMaskEdit::PasteSelectionAt(int position)
+{
+    MouseDown(position, false);
+    RequestPaste(TClipboardKind::PrimarySelection);
+}
+
+void TMaskEdit::DropText(int position, std::string_view utf8)
+{
+    MouseDown(position, false);
+    PasteText(utf8);
+}
+
+void TMaskEdit::RequestPaste(TClipboardKind kind)
+{
+    if (model_) {
+        Toolkit().RequestClipboardText(kind, *Peer(), [this](std::string_view utf8) { PasteText(utf8); });
     }
 }
 
@@ -281,10 +308,17 @@ void TMaskEdit::PasteText(std::string_view utf8)
     ShowModel();
 }
 
-void TMaskEdit::Copy(const std::string& cp932)
+void TMaskEdit::Copy(TClipboardKind kind, const std::string& cp932)
 {
     if (!cp932.empty()) {
-        Toolkit().CopyToClipboard(ToDisplayText(cp932));
+        Toolkit().CopyToClipboard(kind, ToDisplayText(cp932));
+    }
+}
+
+void TMaskEdit::OfferSelection()
+{
+    if (model_ && model_->HasWiderSelection()) {
+        Copy(TClipboardKind::PrimarySelection, model_->SelText());
     }
 }
 

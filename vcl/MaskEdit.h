@@ -13,6 +13,8 @@
 #include <string_view>
 #include <vector>
 
+enum class TClipboardKind;
+
 class TMaskEdit : public TWinControl {
 public:
     explicit TMaskEdit(TComponent* owner);
@@ -35,8 +37,15 @@ public:
     // Characters typed (UTF-8): each goes in or is refused with the beep.
     bool KeyPress(const std::string& utf8) override;
     void FocusGained(MaskEditModel::FocusCause cause);
-    // A click (extend: with Shift, or a drag) at a position of the text.
+    // A click (extend: with Shift, or a drag) at a position of the text. What
+    // a drag or Shift selects becomes X11's selection (PRIMARY), as Shift with
+    // the arrow keys does.
     void MouseDown(int position, bool extend);
+    // A middle click at a position of the text: the caret goes there, and X11's
+    // selection (PRIMARY) is pasted from there.
+    void PasteSelectionAt(int position);
+    // A text dropped at a position of the text: pasted from there.
+    void DropText(int position, std::string_view utf8);
     // A text dropped on the field, or the clipboard's text after Ctrl+V.
     void PasteText(std::string_view utf8);
     // Types utf8 at the caret as the keyboard would: false (after the beep)
@@ -71,7 +80,10 @@ private:
     std::vector<std::string> FilledMasks() const;
     bool ControlKey(MaskEditModel& model, TKeyCode key);
     bool Type(MaskEditModel& model, const std::string& utf8);
-    void Copy(const std::string& cp932);
+    void Copy(TClipboardKind kind, const std::string& cp932);
+    // Offers a selection the user has made as X11's selection (PRIMARY).
+    void OfferSelection();
+    void RequestPaste(TClipboardKind kind);
 
     std::string editMask_;
     int maxLength_ = 0;

@@ -72,7 +72,7 @@ void TMessageForm::LayOut(TControl* icon)
 bool TMessageForm::DialogKey(TKeyCode key, TShiftState shift)
 {
     if (key == 'C' && (shift & ssCtrl) != 0) {
-        Toolkit().CopyToClipboard(text_);
+        Toolkit().CopyToClipboard(TClipboardKind::Clipboard, text_);
         return true;
     }
     return TForm::DialogKey(key, shift);

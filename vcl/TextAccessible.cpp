@@ -360,7 +360,7 @@ bool TEditAccessible::CopyText(TTextRange range)
     const std::size_t start = static_cast<std::size_t>(std::max(range.Start, 0));
     const std::string copied = Characters(Text(), start, static_cast<std::size_t>(std::max(range.End, 0)) - start);
     if (!copied.empty()) {
-        Toolkit().CopyToClipboard(copied);
+        Toolkit().CopyToClipboard(TClipboardKind::Clipboard, copied);
     }
     return !copied.empty();
 }

@@ -18,6 +18,12 @@ class TMaskEdit;
 class TMemo;
 class TPanel;
 
+// Where a copy goes and a paste comes from: the clipboard of Ctrl+C and Ctrl+V,
+// or the selection that X11 offers as soon as text is selected and pastes with
+// the middle button (PRIMARY). Where the system has no such selection, a copy
+// to it goes nowhere and a request for it delivers nothing.
+enum class TClipboardKind { Clipboard, PrimarySelection };
+
 class TToolkit {
 public:
     TToolkit() = default;
@@ -48,10 +54,11 @@ public:
     // program's windows; returns once it is closed. False, showing nothing,
     // where the system has none: the application then shows its own.
     virtual bool ShowSystemErrorBox(const std::string& captionUtf8, const std::string& textUtf8) = 0;
-    virtual void CopyToClipboard(const std::string& utf8) = 0;
+    virtual void CopyToClipboard(TClipboardKind kind, const std::string& utf8) = 0;
     // Asks for the clipboard's text and hands it to deliver from the loop, under the
     // guard; never once requestor is gone or a newer request replaced this one.
-    virtual void RequestClipboardText(TControlPeer& requestor, std::function<void(std::string_view utf8)> deliver) = 0;
+    virtual void RequestClipboardText(TClipboardKind kind, TControlPeer& requestor,
+                                      std::function<void(std::string_view utf8)> deliver) = 0;
 
     // The window the user works in now, if it is one of the program's.
     virtual TWindowPeer* ActiveWindow() = 0;

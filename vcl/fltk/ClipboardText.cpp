@@ -1,4 +1,4 @@
-// The CLIPBOARD requestor: one request at a time, answered to the requestor's
+// The selections' requestor: one request at a time, answered to the requestor's
 // window and picked out of FLTK's events by a system event handler.
 #include "vcl/fltk/ClipboardText.h"
 
@@ -22,6 +22,7 @@ constexpr long PieceLongs = 64 * 1024;   // a read of 256 KB at a time
 
 struct TRequest {
     Window window;   // the requestor's top-level window, which gets the reply
+    Atom selection;
     Atom target;
     bool incremental = false;
     std::string text;
@@ -44,7 +45,7 @@ Atom ReplyProperty()
 
 void Convert(Atom target)
 {
-    XConvertSelection(fl_display, Intern("CLIPBOARD"), target, ReplyProperty(), pending->window, fl_event_time);
+    XConvertSelection(fl_display, pending->selection, target, ReplyProperty(), pending->window, fl_event_time);
     XFlush(fl_display);
 }
 
@@ -152,14 +153,16 @@ void OnPieceArrived()
 }
 
 // Only the reply and the pieces for the pending request are the requestor's;
-// every other event of the window is FLTK's.
+// every other event of the window is FLTK's, its replies to its own requests
+// (which ask for other targets) among them.
 int HandleReplyEvent(void* event, void*)
 {
     const XEvent& x = *static_cast<const XEvent*>(event);
     if (!pending || x.xany.window != pending->window) {
         return 0;
     }
-    const bool reply = x.type == SelectionNotify && x.xselection.selection == Intern("CLIPBOARD");
+    const bool reply = x.type == SelectionNotify && x.xselection.selection == pending->selection
+                       && x.xselection.target == pending->target;
     const bool piece = x.type == PropertyNotify && x.xproperty.atom == ReplyProperty()
                        && x.xproperty.state == PropertyNewValue && pending->incremental;
     if (!reply && !piece) {
@@ -177,7 +180,8 @@ int HandleReplyEvent(void* event, void*)
 
 } // namespace
 
-void RequestClipboardText(Fl_Widget& requestor, std::function<void(std::string_view utf8)> deliver)
+void RequestClipboardText(TClipboardKind kind, Fl_Widget& requestor,
+                          std::function<void(std::string_view utf8)> deliver)
 {
     [[maybe_unused]] static const bool installed = [] {
         Fl::add_system_handler(HandleReplyEvent, nullptr);
@@ -192,6 +196,7 @@ void RequestClipboardText(Fl_Widget& requestor, std::function<void(std::string_v
     }
     pending.emplace();
     pending->window = fl_xid(window);
+    pending->selection = kind == TClipboardKind::Clipboard ? Intern("CLIPBOARD") : XA_PRIMARY;
     pending->target = Intern("UTF8_STRING");
     pending->requestor = std::make_unique<Fl_Widget_Tracker>(&requestor);
     pending->deliver = std::move(deliver);

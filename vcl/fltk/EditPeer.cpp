@@ -37,6 +37,8 @@ public:
     }
     TTextLayout LayOut(const std::vector<std::size_t>& byteOffsets) const override;
 
+    void draw() override;
+
 protected:
     // The caret and the selection move in FLTK's own handling of keys and clicks,
     // which tells nobody.
@@ -77,6 +79,10 @@ private:
         return true;
     }
 
+    // FLTK marks a read-only field's caret with a small wedge under the text;
+    // this one draws the thin bar of the masked field, across the line.
+    void DrawCaret() const;
+
     void ReportSelection()
     {
         auto* edit = static_cast<TEdit*>(Control());
@@ -105,6 +111,31 @@ TTextLayout TInputField::LayOut(const std::vector<std::size_t>& byteOffsets) con
     layout.Height = fl_height();
     layout.Top = Fl::box_dy(box()) + (h() - Fl::box_dh(box()) - layout.Height) / 2;
     return layout;
+}
+
+// FLTK draws a caret only in the field that has the focus, as it draws a
+// selection: while nothing is selected, a read-only field draws its text with
+// the focus hidden from FLTK for the moment, and then its own caret.
+void TInputField::draw()
+{
+    if (!readonly() || Fl::focus() != this || position() != mark()) {
+        Fl_Input::draw();
+        return;
+    }
+    Fl::focus_ = nullptr;
+    Fl_Input::draw();
+    Fl::focus_ = this;
+    DrawCaret();
+}
+
+void TInputField::DrawCaret() const
+{
+    const TTextLayout layout = LayOut({static_cast<std::size_t>(position())});
+    const int caretX = x() + layout.X.front();
+    fl_push_clip(x() + Fl::box_dx(box()), y() + Fl::box_dy(box()), w() - Fl::box_dw(box()), h() - Fl::box_dh(box()));
+    fl_color(active_r() ? cursor_color() : fl_inactive(cursor_color()));
+    fl_line(caretX, y() + layout.Top, caretX, y() + layout.Top + layout.Height - 1);
+    fl_pop_clip();
 }
 
 } // namespace

@@ -46,15 +46,17 @@ public:
     void Beep() override { ::Beep(); }
     // X has no error box of its own.
     bool ShowSystemErrorBox(const std::string&, const std::string&) override { return false; }
-    void CopyToClipboard(const std::string& utf8) override
+    // FLTK's destination 1 is the CLIPBOARD, 0 the PRIMARY selection.
+    void CopyToClipboard(TClipboardKind kind, const std::string& utf8) override
     {
-        Fl::copy(utf8.c_str(), static_cast<int>(utf8.size()), 1);
+        Fl::copy(utf8.c_str(), static_cast<int>(utf8.size()), kind == TClipboardKind::Clipboard ? 1 : 0);
     }
-    void RequestClipboardText(TControlPeer& requestor, std::function<void(std::string_view)> deliver) override
+    void RequestClipboardText(TClipboardKind kind, TControlPeer& requestor,
+                              std::function<void(std::string_view)> deliver) override
     {
         // A peer whose control is gone may still wait for its deletion: it takes nothing.
         auto* link = dynamic_cast<TPeerLink*>(&requestor);
-        ::RequestClipboardText(*dynamic_cast<Fl_Widget*>(&requestor),
+        ::RequestClipboardText(kind, *dynamic_cast<Fl_Widget*>(&requestor),
                                [link, deliver = std::move(deliver)](std::string_view utf8) {
                                    if (link->Control() != nullptr) {
                                        deliver(utf8);

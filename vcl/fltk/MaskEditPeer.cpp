@@ -62,6 +62,9 @@ private:
     // The width of the text up to each byte offset; sets the text's font.
     std::vector<int> Widths(const std::vector<std::size_t>& byteOffsets) const;
     int PositionAt(int eventX) const;
+    // A push, drag or release: the left button places the caret and selects,
+    // the middle one pastes X11's selection where it goes down.
+    void FollowMouse(TMaskEdit& field, int event) const;
 
     void DrawText(int top) const;
     void DrawSelectionOrCaret(const std::vector<int>& offsets, int top) const;
@@ -81,6 +84,7 @@ private:
     Fl_Fontsize textSize_ = FL_NORMAL_SIZE;
     Fl_Color textColor_ = FL_FOREGROUND_COLOR;
     int scroll_ = 0;
+    int dropPosition_ = 0;
 };
 
 void TMaskEditWidget::ScrollIntoView(const std::vector<int>& offsets)
@@ -127,6 +131,20 @@ int TMaskEditWidget::PositionAt(int eventX) const
         }
     }
     return nearest;
+}
+
+// FLTK drops the last moves of a drag that reach it together with the release,
+// so a drag's selection ends where the button comes up.
+void TMaskEditWidget::FollowMouse(TMaskEdit& field, int event) const
+{
+    const int position = PositionAt(Fl::event_x());
+    if (Fl::event_button() == FL_MIDDLE_MOUSE) {
+        if (event == FL_PUSH) {
+            field.PasteSelectionAt(position);
+        }
+    } else if (event != FL_RELEASE || !Fl::event_is_click()) {
+        field.MouseDown(position, event != FL_PUSH || Fl::event_state(FL_SHIFT));
+    }
 }
 
 void TMaskEditWidget::draw()
@@ -201,17 +219,25 @@ int TMaskEditWidget::HandleEvent(int event)
         }
         [[fallthrough]];
     case FL_DRAG:
+    case FL_RELEASE:
         if (field != nullptr) {
-            field->MouseDown(PositionAt(Fl::event_x()), event == FL_DRAG || Fl::event_state(FL_SHIFT));
+            FollowMouse(*field, event);
         }
         return 1;
-    case FL_RELEASE:
+    // A text dragged over the field may be dropped anywhere on it.
+    case FL_DND_ENTER:
+    case FL_DND_DRAG:
+    case FL_DND_LEAVE:
+        return 1;
+    case FL_DND_RELEASE:
+        dropPosition_ = PositionAt(Fl::event_x());   // its text follows as FL_PASTE
         return 1;
     case FL_PASTE:
         // A drop: FLTK delivers it straight to the widget, past the event guard.
         if (field != nullptr) {
             Guarded([&] {
-                field->PasteText(std::string_view(Fl::event_text(), static_cast<std::size_t>(Fl::event_length())));
+                field->DropText(dropPosition_,
+                                std::string_view(Fl::event_text(), static_cast<std::size_t>(Fl::event_length())));
             });
         }
         return 1;

@@ -40,10 +40,19 @@ public:
 
     void Beep() override { MessageBeep(MB_OK); }
     bool ShowSystemErrorBox(const std::string& captionUtf8, const std::string& textUtf8) override;
-    void CopyToClipboard(const std::string& utf8) override { CopyTextToClipboard(utf8); }
-    void RequestClipboardText(TControlPeer& requestor, std::function<void(std::string_view)> deliver) override
+    // Windows has no PRIMARY selection.
+    void CopyToClipboard(TClipboardKind kind, const std::string& utf8) override
     {
-        ::RequestClipboardText(dynamic_cast<TPeerWindow&>(requestor), std::move(deliver));
+        if (kind == TClipboardKind::Clipboard) {
+            CopyTextToClipboard(utf8);
+        }
+    }
+    void RequestClipboardText(TClipboardKind kind, TControlPeer& requestor,
+                              std::function<void(std::string_view)> deliver) override
+    {
+        if (kind == TClipboardKind::Clipboard) {
+            ::RequestClipboardText(dynamic_cast<TPeerWindow&>(requestor), std::move(deliver));
+        }
     }
 
     TWindowPeer* ActiveWindow() override;

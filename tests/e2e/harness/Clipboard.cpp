@@ -17,12 +17,13 @@ constexpr std::size_t kPieceBytes = 256 * 1024;
 
 }  // namespace
 
-Clipboard::Clipboard(XClient& x) : x_(x), clipboard_(x.Intern("CLIPBOARD"))
+Clipboard::Clipboard(XClient& x, const std::string& selection)
+    : x_(x), name_(selection), selection_(x.Intern(selection))
 {
     x_.AddListener([this](const XEvent& event) {
-        if (event.type == SelectionClear && event.xselectionclear.selection == clipboard_) {
+        if (event.type == SelectionClear && event.xselectionclear.selection == selection_) {
             taken_ = true;
-        } else if (event.type == SelectionRequest && event.xselectionrequest.selection == clipboard_) {
+        } else if (event.type == SelectionRequest && event.xselectionrequest.selection == selection_) {
             Serve(event.xselectionrequest);
         } else if (event.type == PropertyNotify && event.xproperty.state == PropertyDelete) {
             SendNextPiece(event.xproperty);
@@ -34,9 +35,9 @@ void Clipboard::Offer(const std::string& utf8)
 {
     offered_ = utf8;
     transfers_.clear();   // pieces of the text before are never sent again
-    XSetSelectionOwner(x_.Dpy(), clipboard_, x_.OwnWindow(), CurrentTime);
-    if (XGetSelectionOwner(x_.Dpy(), clipboard_) != x_.OwnWindow()) {
-        throw std::runtime_error("the harness could not take CLIPBOARD");
+    XSetSelectionOwner(x_.Dpy(), selection_, x_.OwnWindow(), CurrentTime);
+    if (XGetSelectionOwner(x_.Dpy(), selection_) != x_.OwnWindow()) {
+        throw std::runtime_error("the harness could not take " + name_);
     }
     taken_ = false;
     if (settle_) {
@@ -48,14 +49,17 @@ bool Clipboard::WriteTarget(Window requestor, Atom property, Atom target)
 {
     Atom utf8 = x_.Intern("UTF8_STRING");
     Atom targets = x_.Intern("TARGETS");
+    // The media type that a drag names its text by, to a target that picks it
+    // from the drag's own list: CLIPBOARD's readers are not offered it.
+    Atom plainText = x_.Intern("text/plain;charset=utf-8");
     if (target == targets) {
         Atom offered[] = {targets, utf8, XA_STRING, x_.Intern("TEXT")};
         XChangeProperty(x_.Dpy(), requestor, property, XA_ATOM, 32, PropModeReplace,
                         reinterpret_cast<unsigned char*>(offered), 4);
         return true;
     }
-    if (target == utf8 || target == XA_STRING || target == x_.Intern("TEXT")) {
-        Atom type = target == XA_STRING ? XA_STRING : utf8;
+    if (target == utf8 || target == plainText || target == XA_STRING || target == x_.Intern("TEXT")) {
+        Atom type = target == XA_STRING || target == plainText ? target : utf8;
         ++textRequestsServed_;
         if (offered_.size() > kPieceBytes) {
             StartIncrementalTransfer(requestor, property, type);
@@ -113,19 +117,19 @@ void Clipboard::Serve(const XSelectionRequestEvent& request)
 
 std::string Clipboard::Read(milliseconds timeout)
 {
-    Atom property = x_.Intern("E2E_CLIPBOARD_TEXT");
-    XConvertSelection(x_.Dpy(), clipboard_, x_.Intern("UTF8_STRING"), property, x_.OwnWindow(), CurrentTime);
+    Atom property = x_.Intern("E2E_" + name_ + "_TEXT");
+    XConvertSelection(x_.Dpy(), selection_, x_.Intern("UTF8_STRING"), property, x_.OwnWindow(), CurrentTime);
     if (afterRequest_) {
         afterRequest_();
     }
     XEvent notify = x_.WaitForEvent(
         [&](const XEvent& event) {
             return event.type == SelectionNotify && event.xselection.requestor == x_.OwnWindow() &&
-                   event.xselection.selection == clipboard_;
+                   event.xselection.selection == selection_;
         },
-        "the CLIPBOARD owner's reply", timeout);
+        "the " + name_ + " owner's reply", timeout);
     if (notify.xselection.property == None) {
-        throw std::runtime_error("CLIPBOARD has no owner, or its owner gave no UTF8_STRING");
+        throw std::runtime_error(name_ + " has no owner, or its owner gave no UTF8_STRING");
     }
     Atom type = None;
     int format = 0;
@@ -139,7 +143,7 @@ std::string Clipboard::Read(milliseconds timeout)
         XFree(data);
     }
     if (type == x_.Intern("INCR")) {
-        throw std::runtime_error("the CLIPBOARD owner sent its text in pieces (INCR), which the harness does not read");
+        throw std::runtime_error("the " + name_ + " owner sent its text in pieces (INCR), which the harness does not read");
     }
     return text;
 }

@@ -1,7 +1,7 @@
-// The CLIPBOARD selection as a user's other program sees it: read it as
-// UTF8_STRING, or own it with a text and serve every request for it while the
-// test waits. Owning it also shows when the program under test copies: the
-// harness then loses it.
+// A selection as a user's other program sees it (CLIPBOARD, PRIMARY, or the
+// XdndSelection of a drag): read it as UTF8_STRING, or own it with a text and
+// serve every request for it while the test waits. Owning it also shows when
+// the program under test copies or selects: the harness then loses it.
 #pragma once
 
 #include "tests/e2e/harness/XClient.h"
@@ -15,9 +15,9 @@ namespace e2e {
 
 class Clipboard {
 public:
-    explicit Clipboard(XClient& x);
+    explicit Clipboard(XClient& x, const std::string& selection = "CLIPBOARD");
 
-    // Owns CLIPBOARD with this text from now on, until another client takes it.
+    // Owns the selection with this text from now on, until another client takes it.
     // A long text is served in pieces (INCR).
     void Offer(const std::string& utf8);
     // Every offer ends with this wait, when set: for another client that takes
@@ -26,7 +26,7 @@ public:
     // Every request for the owner's text is followed by this, when set: for an
     // owner that answers only once it reads another event, as Wine's does.
     void SetAfterRequest(std::function<void()> afterRequest) { afterRequest_ = std::move(afterRequest); }
-    // Whether another client has taken CLIPBOARD since the last Offer.
+    // Whether another client has taken the selection since the last Offer.
     bool Taken() const { return taken_; }
     // How many requests for the offered text (not for TARGETS) were served.
     int TextRequestsServed() const { return textRequestsServed_; }
@@ -49,7 +49,8 @@ private:
     void SendNextPiece(const XPropertyEvent& deleted);
 
     XClient& x_;
-    Atom clipboard_;
+    std::string name_;
+    Atom selection_;
     std::string offered_;
     bool taken_ = true;
     int textRequestsServed_ = 0;

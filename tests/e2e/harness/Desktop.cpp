@@ -7,7 +7,7 @@
 namespace e2e {
 
 Desktop::Desktop(bool withWindowManager)
-    : x_(display_.Name()), keyboard_(x_), pointer_(x_), clipboard_(x_), bells_(x_)
+    : x_(display_.Name()), keyboard_(x_), pointer_(x_), clipboard_(x_), primary_(x_, "PRIMARY"), bells_(x_)
 {
     if (withWindowManager) {
         windowManager_ = std::make_unique<WindowManager>(x_, display_.Name());

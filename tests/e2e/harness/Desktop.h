@@ -1,5 +1,6 @@
 // One test's private desktop: an Xvfb display, openbox managing it, and the
-// harness's connection with its keyboard, pointer, clipboard and bell counter.
+// harness's connection with its keyboard, pointer, clipboard, PRIMARY selection
+// and bell counter.
 // Everything it started is stopped, by PID, when it goes away.
 #pragma once
 
@@ -25,6 +26,7 @@ public:
     Keyboard& Keys() { return keyboard_; }
     Pointer& Mouse() { return pointer_; }
     Clipboard& ClipboardSelection() { return clipboard_; }
+    Clipboard& PrimarySelection() { return primary_; }
     BellCounter& Bells() { return bells_; }
 
 private:
@@ -37,6 +39,7 @@ private:
     Keyboard keyboard_;
     Pointer pointer_;
     Clipboard clipboard_;
+    Clipboard primary_;
     BellCounter bells_;
 };
 

@@ -23,7 +23,8 @@ void Pointer::ClickAt(Window window, int clientX, int clientY, unsigned int butt
     Settle();
 }
 
-void Pointer::DragOnScreen(int fromX, int fromY, int toX, int toY, unsigned int button)
+void Pointer::DragOnScreen(int fromX, int fromY, int toX, int toY, unsigned int button,
+                           const std::function<void()>& beforeRelease)
 {
     int screen = DefaultScreen(x_.Dpy());
     XTestFakeMotionEvent(x_.Dpy(), screen, fromX, fromY, CurrentTime);
@@ -34,7 +35,20 @@ void Pointer::DragOnScreen(int fromX, int fromY, int toX, int toY, unsigned int 
                              fromY + (toY - fromY) * step / kDragSteps, CurrentTime);
         Settle();
     }
+    if (beforeRelease) {
+        beforeRelease();
+    }
     XTestFakeButtonEvent(x_.Dpy(), button, False, CurrentTime);
+    Settle();
+}
+
+void Pointer::FlickOnScreen(int fromX, int fromY, int toX, int toY)
+{
+    int screen = DefaultScreen(x_.Dpy());
+    XTestFakeMotionEvent(x_.Dpy(), screen, fromX, fromY, CurrentTime);
+    XTestFakeButtonEvent(x_.Dpy(), Button1, True, CurrentTime);
+    XTestFakeMotionEvent(x_.Dpy(), screen, toX, toY, CurrentTime);
+    XTestFakeButtonEvent(x_.Dpy(), Button1, False, CurrentTime);
     Settle();
 }
 

@@ -20,8 +20,14 @@ public:
     void SetSettle(std::function<void()> settle) { settle_ = std::move(settle); }
 
     void ClickAt(Window window, int clientX, int clientY, unsigned int button = Button1);
-    // Presses at one point of the screen, moves to another in steps, releases there.
-    void DragOnScreen(int fromX, int fromY, int toX, int toY, unsigned int button = Button1);
+    // Presses at one point of the screen, moves to another in steps, releases
+    // there, once beforeRelease has returned where it is set: a wait for what
+    // follows the pointer (a drag of the program's own) to have followed it.
+    void DragOnScreen(int fromX, int fromY, int toX, int toY, unsigned int button = Button1,
+                      const std::function<void()>& beforeRelease = {});
+    // A quick flick with the first button: the press, one move and the release
+    // go out together, so that a program may read the move with the release.
+    void FlickOnScreen(int fromX, int fromY, int toX, int toY);
 
 private:
     void Settle();

@@ -228,6 +228,7 @@ void FakeToolkit::Reset()
     Beeps = 0;
     SystemErrorBoxes.clear();
     Clipboard.clear();
+    PrimarySelection.clear();
     DisplayOpens = 0;
     messages_.clear();
     clipboardRequest_ = nullptr;
@@ -277,8 +278,10 @@ void FakeToolkit::WaitForMessage()
     Guarded(message);
 }
 
-void FakeToolkit::RequestClipboardText(TControlPeer&, std::function<void(std::string_view)> deliver)
+void FakeToolkit::RequestClipboardText(TClipboardKind kind, TControlPeer&,
+                                       std::function<void(std::string_view)> deliver)
 {
+    requestedClipboard_ = kind;
     clipboardRequest_ = std::move(deliver);
 }
 

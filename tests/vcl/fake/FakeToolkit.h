@@ -67,6 +67,7 @@ public:
     // What was asked.
     int Beeps = 0;
     std::string Clipboard;
+    std::string PrimarySelection;
     int DisplayOpens = 0;
     // Caption and text of each system error box shown.
     std::vector<std::pair<std::string, std::string>> SystemErrorBoxes;
@@ -83,8 +84,10 @@ public:
     // the program would wait for ever.
     void Post(std::function<void()> message);
     int PendingMessages() const { return static_cast<int>(messages_.size()); }
-    // The pending clipboard request, answered with text (none: no text to give).
+    // The pending clipboard request, which it asked of, answered with text (none:
+    // no text to give).
     bool ClipboardRequested() const { return clipboardRequest_ != nullptr; }
+    TClipboardKind RequestedClipboard() const { return requestedClipboard_; }
     void AnswerClipboard(std::string_view utf8);
     // Forgets every setting and record (the peers stay: their controls own them).
     void Reset();
@@ -98,8 +101,12 @@ public:
     void Queue(std::function<void()> call) override { Post(std::move(call)); }
     void Beep() override { ++Beeps; }
     bool ShowSystemErrorBox(const std::string& captionUtf8, const std::string& textUtf8) override;
-    void CopyToClipboard(const std::string& utf8) override { Clipboard = utf8; }
-    void RequestClipboardText(TControlPeer& requestor, std::function<void(std::string_view)> deliver) override;
+    void CopyToClipboard(TClipboardKind kind, const std::string& utf8) override
+    {
+        (kind == TClipboardKind::Clipboard ? Clipboard : PrimarySelection) = utf8;
+    }
+    void RequestClipboardText(TClipboardKind kind, TControlPeer& requestor,
+                              std::function<void(std::string_view)> deliver) override;
     TWindowPeer* ActiveWindow() override;
     TRect WorkArea() override { return Screen; }
     // Metrics of a made-up font: an ASCII character is half the pixel height
@@ -127,6 +134,7 @@ private:
     std::vector<TControlPeer*> shownWindows_;
     std::deque<std::function<void()>> messages_;
     std::function<void(std::string_view)> clipboardRequest_;
+    TClipboardKind requestedClipboard_ = TClipboardKind::Clipboard;
     std::function<void()> terminationRequested_;
 };
 
