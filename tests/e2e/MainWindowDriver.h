@@ -5,6 +5,7 @@
 
 #include "tests/e2e/harness/Desktop.h"
 #include "tests/e2e/harness/ProgramUnderTest.h"
+#include "tests/e2e/harness/WindowTree.h"
 
 #include <X11/keysym.h>
 
@@ -89,5 +90,11 @@ std::optional<std::string> IcccmTaskbarTitle(XClient& x, const ProgramUnderTest&
 // does). Under Wine the client area is where Windows puts it, inside a frame of
 // Windows' own measures, whatever frame the window manager draws around it.
 std::string DesignedPlaceFault(XClient& x, const ProgramUnderTest& program);
+
+// The frame of a dialog of the program on the screen: on X11 the window
+// manager's. Under Wine, Windows' own dialog frame round the client area, in
+// Windows' measures at 96 pixels per inch, which Wine leaves the window manager
+// to draw in its own.
+Rect DialogFrame(XClient& x, const ProgramUnderTest& program, Window dialog);
 
 }  // namespace e2e
