@@ -18,7 +18,14 @@ protected:
     {
         ProgramFixture::SetUp();
         if (!HasFatalFailure()) {
-            ui_.emplace(Screen(), Program());
+            ui_.emplace(Screen(), Program(), pixelsPerInch_);
+        }
+    }
+
+    void PrepareDesktop(Desktop& desktop) override
+    {
+        if (pixelsPerInch_ != kDesignPixelsPerInch) {
+            desktop.SetPixelsPerInch(pixelsPerInch_);
         }
     }
 
@@ -30,6 +37,10 @@ protected:
     }
 
     MainWindowDriver& Ui() { return *ui_; }
+
+    // The screen resolution that the program finds as it starts (Xft.dpi), which
+    // a test may set before SetUp; Wine takes its own from the prefix's registry.
+    int pixelsPerInch_ = kDesignPixelsPerInch;
 
 private:
     std::optional<MainWindowDriver> ui_;

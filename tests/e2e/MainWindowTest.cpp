@@ -162,19 +162,44 @@ INSTANTIATE_TEST_SUITE_P(
     CaseName<OneCharacterCellCase>);
 
 // The window as the user sees it, frame and all, not just its client area.
-TEST_F(MainWindowTest, MessageDialogIsCentredOnTheScreen)
+void ExpectMessageDialogCentred(MainWindowDriver& ui, XClient& x, const ProgramUnderTest& program)
 {
-    Ui().Type("4:");
-    Ui().ClickButton1();
-    Window box = Ui().WaitForMessageDialog();
-    Rect dialog = ClientRect(X(), box);
-    Rect frame = DialogFrame(X(), Program(), box);
-    Rect screen = ClientRect(X(), X().Root());
+    ui.Type("4:");
+    ui.ClickButton1();
+    Window box = ui.WaitForMessageDialog();
+    Rect dialog = ClientRect(x, box);
+    Rect frame = DialogFrame(x, program, box);
+    Rect screen = ClientRect(x, x.Root());
     EXPECT_NEAR(dialog.x + dialog.width / 2, screen.width / 2, kCentringTolerance) << Describe(dialog);
     EXPECT_NEAR(dialog.y + dialog.height / 2, screen.height / 2, kCentringTolerance) << Describe(dialog);
     EXPECT_NEAR(frame.x + frame.width / 2, screen.width / 2, 1) << Describe(frame);
     EXPECT_NEAR(frame.y + frame.height / 2, screen.height / 2, 1) << Describe(frame);
 }
+
+TEST_F(MainWindowTest, MessageDialogIsCentredOnTheScreen)
+{
+    ExpectMessageDialogCentred(Ui(), X(), Program());
+}
+
+// The same on a screen of more pixels per inch, where the box and its text are
+// larger (the frame is the window manager's, whatever the resolution). X11 only:
+// Wine takes its resolution from the prefix's registry, which the Wine tests share.
+class HighResolutionTest : public MainWindowFixture, public ::testing::WithParamInterface<int> {
+protected:
+    void SetUp() override
+    {
+        pixelsPerInch_ = GetParam();
+        MainWindowFixture::SetUp();
+    }
+};
+
+TEST_P(HighResolutionTest, MessageDialogIsCentredOnTheScreen)
+{
+    ExpectMessageDialogCentred(Ui(), Screen().X(), Program());
+}
+
+INSTANTIATE_TEST_SUITE_P(PixelsPerInch, HighResolutionTest, ::testing::Values(144, 192),
+                         [](const ::testing::TestParamInfo<int>& info) { return std::to_string(info.param); });
 
 // While the message shows, clicks and keys aimed at the main window change
 // nothing there, and the click does not convert a second time.

@@ -7,8 +7,6 @@
 #include "tests/e2e/harness/PngFile.h"
 #include "tests/e2e/harness/ScreenImage.h"
 
-#include <X11/Xatom.h>
-
 #include <chrono>
 #include <cstdlib>
 #include <exception>
@@ -48,16 +46,6 @@ void Save(XClient& x, const Rect& rect, const std::string& path)
     std::cout << "wrote " << path << '\n';
 }
 
-// The resources as xrdb leaves them: the program reads Xft.dpi from the root
-// window's RESOURCE_MANAGER when it opens the display, so this must come first.
-void SetPixelsPerInch(XClient& x, int pixelsPerInch)
-{
-    std::string resources = "Xft.dpi:\t" + std::to_string(pixelsPerInch) + "\n";
-    XChangeProperty(x.Dpy(), x.Root(), XA_RESOURCE_MANAGER, XA_STRING, 8, PropModeReplace,
-                    reinterpret_cast<const unsigned char*>(resources.data()), static_cast<int>(resources.size()));
-    XSync(x.Dpy(), False);  // on the server before the program connects
-}
-
 // The throwing variant of the program, if the environment names one.
 std::optional<std::string> ThrowingVariant()
 {
@@ -70,7 +58,7 @@ void TakeScreenshots(const std::string& executable, const std::string& directory
 {
     Desktop desktop;
     if (pixelsPerInch) {
-        SetPixelsPerInch(desktop.X(), *pixelsPerInch);
+        desktop.SetPixelsPerInch(*pixelsPerInch);
     }
     ProgramUnderTest program(desktop, executable);
     MainWindowDriver ui(desktop, program, pixelsPerInch.value_or(kDesignPixelsPerInch));
@@ -98,7 +86,7 @@ void TakeErrorBoxScreenshot(const std::string& throwingVariant, const std::strin
 {
     Desktop desktop;
     if (pixelsPerInch) {
-        SetPixelsPerInch(desktop.X(), *pixelsPerInch);
+        desktop.SetPixelsPerInch(*pixelsPerInch);
     }
     ProgramUnderTest program(desktop, throwingVariant);
     MainWindowDriver ui(desktop, program, pixelsPerInch.value_or(kDesignPixelsPerInch));

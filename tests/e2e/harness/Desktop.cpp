@@ -4,6 +4,10 @@
 
 #include "tests/e2e/harness/WindowManagerRequests.h"
 
+#include <X11/Xatom.h>
+
+#include <string>
+
 namespace e2e {
 
 Desktop::Desktop(bool withWindowManager)
@@ -13,6 +17,14 @@ Desktop::Desktop(bool withWindowManager)
         windowManager_ = std::make_unique<WindowManager>(x_, display_.Name());
         pointer_.SetSettle([this] { SyncWithWindowManager(x_); });
     }
+}
+
+void Desktop::SetPixelsPerInch(int pixelsPerInch)
+{
+    std::string resources = "Xft.dpi:\t" + std::to_string(pixelsPerInch) + "\n";
+    XChangeProperty(x_.Dpy(), x_.Root(), XA_RESOURCE_MANAGER, XA_STRING, 8, PropModeReplace,
+                    reinterpret_cast<const unsigned char*>(resources.data()), static_cast<int>(resources.size()));
+    XSync(x_.Dpy(), False);  // on the server before the program connects
 }
 
 }  // namespace e2e

@@ -26,6 +26,9 @@ public:
     Pointer& Mouse() { return pointer_; }
     Clipboard& ClipboardSelection() { return clipboard_; }
     BellCounter& Bells() { return bells_; }
+    // The screen resolution that X programs started from now on read (Xft.dpi in
+    // the root window's RESOURCE_MANAGER, as xrdb leaves it).
+    void SetPixelsPerInch(int pixelsPerInch);
 
 private:
     // Declared in this order so that they stop in reverse: the connection

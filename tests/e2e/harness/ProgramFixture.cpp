@@ -8,6 +8,7 @@ void ProgramFixture::SetUp()
 {
     ProgramCommand command = ProgramFromEnvironment();
     desktop_ = std::make_unique<Desktop>();
+    PrepareDesktop(*desktop_);
     session_ = std::make_unique<ProgramSession>(*desktop_, command);
     program_ = std::make_unique<ProgramUnderTest>(*session_, command);
 }

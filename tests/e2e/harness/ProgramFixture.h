@@ -19,6 +19,9 @@ class ProgramFixture : public ::testing::Test {
 protected:
     void SetUp() override;
     void TearDown() override;
+    // Runs on the fresh desktop before the program starts: what the program is
+    // to find there as it starts, such as the screen's resources.
+    virtual void PrepareDesktop(Desktop&) {}
 
     Desktop& Screen() { return *desktop_; }
     ProgramSession& Session() { return *session_; }
