@@ -77,6 +77,11 @@ public:
     virtual bool Shown() const = 0;
     // Where the client area's top left corner is on the screen now.
     virtual TPoint ClientOrigin() const = 0;
+    // What the window takes on the screen, frame and all, once it is given bounds
+    // (as SetBounds takes them), as far as the toolkit can tell before it shows:
+    // the frame that the system or the window manager puts round the client area,
+    // where the toolkit places it for those bounds.
+    virtual TRect FrameBounds(const TRect& bounds) const = 0;
     // The work area of the screen that the window is on.
     virtual TRect WorkArea() const = 0;
 };

@@ -56,7 +56,25 @@ TForm::~TForm()
 void TForm::Show()
 {
     HandleNeeded();
+    if (position_ == poScreenCenter) {
+        CentreOnScreen();
+    }
     SetVisible(true);
+}
+
+// The frame is centred, not the client area: the window as the user sees it. The
+// toolkit measures the frame once the window has its final styles (a modal
+// form's are set before it shows). A frame larger than the work area starts at
+// its top left corner.
+void TForm::CentreOnScreen()
+{
+    TWindowPeer& window = WindowPeer();
+    const TRect area = window.WorkArea();
+    const TRect bounds{Left(), Top(), clientWidth_, clientHeight_};
+    const TRect frame = window.FrameBounds(bounds);
+    const int frameLeft = area.X + std::max(0, (area.W - frame.W) / 2);
+    const int frameTop = area.Y + std::max(0, (area.H - frame.H) / 2);
+    TControl::SetBounds(frameLeft + bounds.X - frame.X, frameTop + bounds.Y - frame.Y, Width(), Height());
 }
 
 void TForm::Close()

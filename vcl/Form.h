@@ -30,6 +30,10 @@ struct TPublishedField {
     TFieldBinder Bind;
 };
 
+// Where a form goes as it shows: where its Left and Top put it, or with its
+// frame in the middle of the work area of the screen it is on.
+enum TPosition { poDesigned, poScreenCenter };
+
 struct TFormClass {
     std::string_view ClassName;    // "TForm1"; its resource is "TFORM1", type RCData
     std::span<const TPublishedField> Fields;
@@ -72,6 +76,9 @@ public:
     void SetClientWidth(int clientWidth);
     void SetClientHeight(int clientHeight);
     void SetBounds(int left, int top, int width, int height) override;
+
+    TPosition Position() const { return position_; }
+    void SetPosition(TPosition position) { position_ = position; }
 
     // With AutoSize the client area is just large enough for the visible controls.
     bool AutoSize() const { return autoSize_; }
@@ -138,6 +145,7 @@ private:
     friend class TFormAccessible;   // its name is the title bar's text
     friend class TScreen;           // which chains the forms through nextForm_
 
+    void CentreOnScreen();
     void ScaleTo(int screenPixelsPerInch);
     void FitToControls();
     TWindowPeer& WindowPeer() const;
@@ -149,6 +157,7 @@ private:
     int clientWidth_ = 0;
     int clientHeight_ = 0;
     bool autoSize_ = false;
+    TPosition position_ = poDesigned;
     int pixelsPerInch_ = 96;
     int textHeight_ = 12;
     int screenPixelsPerInch_ = 96;

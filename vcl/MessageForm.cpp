@@ -60,6 +60,7 @@ void TMessageForm::LayOut(TControl* icon)
     const TBoxLayout layout = LayOutMessageBox(sizes, icon != nullptr, workArea, ScaleToScreen);
     SetLeft(layout.Window.X);
     SetTop(layout.Window.Y);
+    SetPosition(poScreenCenter);   // the frame too, once the window has it
     SetClientWidth(layout.Window.W);
     SetClientHeight(layout.Window.H);
     if (icon != nullptr) {

@@ -4,7 +4,7 @@
 // stop sign. It lays itself out with LayOutMessageBox.
 #pragma once
 
-// Centred on the screen, sized to its text in the message font, modal for every
+// Centred on the screen, frame and all, sized to its text in the message font, modal for every
 // window of the program and owned by the window that was active (TForm::ShowModal).
 // "OK" is both the default and the cancel button (Enter, Escape, a click, the
 // close box); Ctrl+C copies the text.

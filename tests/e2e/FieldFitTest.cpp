@@ -5,10 +5,8 @@
 // GoogleTest first: the X headers' macros None and Bool would break its names.
 #include <gtest/gtest.h>
 
-#include "tests/e2e/MainWindowDriver.h"
-#include "tests/e2e/harness/ProgramFixture.h"
+#include "tests/e2e/MainWindowFixture.h"
 #include "tests/e2e/harness/ScreenImage.h"
-#include "tests/e2e/harness/ScreenResolution.h"
 #include "tests/e2e/harness/WineRegistry.h"
 
 #include <algorithm>
@@ -31,34 +29,21 @@ namespace e2e {
 namespace {
 
 // The program at the resolution of the test's parameter.
-class AtResolutionTest : public ProgramFixture, public ::testing::WithParamInterface<int> {
+class AtResolutionTest : public MainWindowFixture, public ::testing::WithParamInterface<int> {
 protected:
     void SetUp() override
     {
-        ProgramFixture::SetUp();
+        pixelsPerInch_ = GetParam();
+        MainWindowFixture::SetUp();
         if (HasFatalFailure()) {
             return;
         }
-        ui_.emplace(Screen(), Program(), GetParam());
         // The program took the resolution: its client area is the panel's, scaled.
         const Rect client = ClientRect(X(), Program().MainWindow());
         ASSERT_EQ(std::make_pair(client.width, client.height),
                   std::make_pair(Scaled(kClientWidth), Scaled(kClientHeight)));
     }
-    void TearDown() override
-    {
-        ui_.reset();
-        ProgramFixture::TearDown();
-    }
-    void PrepareDesktop() override { resolution_.emplace(Session(), GetParam()); }
-    void RestoreDesktop() override
-    {
-        if (resolution_) {
-            resolution_->Restore();
-        }
-    }
 
-    MainWindowDriver& Ui() { return *ui_; }
     XClient& X() { return Screen().X(); }
     // A length of the design at the test's resolution, rounded as the program rounds it.
     int Scaled(int designPixels) const
@@ -74,10 +59,6 @@ protected:
         Ui().SyncWithProgram();   // painted
         return CaptureScreen(X(), Ui().MaskEdit1OnScreen());
     }
-
-private:
-    std::optional<ScreenResolution> resolution_;
-    std::optional<MainWindowDriver> ui_;
 };
 
 std::string ResolutionName(const ::testing::TestParamInfo<int>& info)
@@ -137,11 +118,11 @@ protected:
                        "REGEDIT4\n\n[HKEY_CURRENT_USER\\Software\\Wine\\Fonts\\Replacements]\n"
                        "\"ＭＳ Ｐゴシック\"=-\n\"MS PGothic\"=-\n\"Yu Gothic UI\"=-\n\"Meiryo UI\"=-\n\"MS UI Gothic\"=-\n",
                        registry.str());
-        AtResolutionTest::PrepareDesktop();
+        MainWindowFixture::PrepareDesktop();
     }
     void RestoreDesktop() override
     {
-        AtResolutionTest::RestoreDesktop();
+        MainWindowFixture::RestoreDesktop();
         if (faces_) {
             faces_->Undo();
         }

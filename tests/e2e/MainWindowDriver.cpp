@@ -20,10 +20,14 @@ constexpr int kMaskEdit1Width = 289;
 constexpr int kMaskEdit1Height = 25;
 constexpr int kMaskEdit1CentreX = kMaskEdit1Left + kMaskEdit1Width / 2;
 constexpr int kMaskEdit1CentreY = kMaskEdit1Top + kMaskEdit1Height / 2;
-// Wine's frame of a fixed-size window with a caption at 96 pixels per inch, as
-// Windows measures it: a fixed frame of 3 pixels, and a caption of 19 at the top.
-constexpr int kWindowsFrameLeft = 3;
-constexpr int kWindowsFrameTop = 3 + 19;
+// Wine's frame of a sizeable window with a caption at 96 pixels per inch, as
+// Windows measures it: a sizing frame of 4 pixels, and a caption of 19 at the top.
+constexpr int kWindowsFrameLeft = 4;
+constexpr int kWindowsFrameTop = 4 + 19;
+// Wine's frame of a dialog at 96 pixels per inch: a dialog frame of 3 pixels
+// all round, and a caption of 19 at the top.
+constexpr int kWindowsDialogBorder = 3;
+constexpr int kWindowsDialogCaption = 19;
 // A point of the panel with no control on it, below Edit1 (12,92 277x28).
 constexpr int kQuietCornerX = 4;
 constexpr int kQuietCornerY = 128;
@@ -76,6 +80,16 @@ std::string DesignedPlaceFault(XClient& x, const ProgramUnderTest& program)
                  (client.x == kDesignedLeft && client.y == kDesignedTop);
     }
     return placed ? "" : "the client area is " + Describe(client) + " in " + Describe(frame);
+}
+
+Rect DialogFrame(XClient& x, const ProgramUnderTest& program, Window dialog)
+{
+    if (!program.Command().UnderWine()) {
+        return OuterRect(x, dialog);
+    }
+    Rect client = ClientRect(x, dialog);
+    return {client.x - kWindowsDialogBorder, client.y - kWindowsDialogBorder - kWindowsDialogCaption,
+            client.width + 2 * kWindowsDialogBorder, client.height + 2 * kWindowsDialogBorder + kWindowsDialogCaption};
 }
 
 std::vector<std::string> FieldCells(std::vector<std::string> leading)

@@ -93,4 +93,10 @@ std::optional<std::string> IcccmTaskbarTitle(XClient& x, const ProgramUnderTest&
 // Windows' own measures, whatever frame the window manager draws around it.
 std::string DesignedPlaceFault(XClient& x, const ProgramUnderTest& program);
 
+// The frame of a dialog of the program on the screen: on X11 the window
+// manager's. Under Wine, Windows' own dialog frame round the client area, in
+// Windows' measures at 96 pixels per inch, which Wine leaves the window manager
+// to draw in its own.
+Rect DialogFrame(XClient& x, const ProgramUnderTest& program, Window dialog);
+
 }  // namespace e2e

@@ -7,6 +7,7 @@
 
 #include "tests/e2e/MainWindowDriver.h"
 #include "tests/e2e/harness/ProgramFixture.h"
+#include "tests/e2e/harness/ScreenResolution.h"
 
 #include <optional>
 
@@ -18,7 +19,20 @@ protected:
     {
         ProgramFixture::SetUp();
         if (!HasFatalFailure()) {
-            ui_.emplace(Screen(), Program());
+            ui_.emplace(Screen(), Program(), pixelsPerInch_);
+        }
+    }
+
+    void PrepareDesktop() override
+    {
+        if (pixelsPerInch_ != kDesignPixelsPerInch) {
+            resolution_.emplace(Session(), pixelsPerInch_);
+        }
+    }
+    void RestoreDesktop() override
+    {
+        if (resolution_) {
+            resolution_->Restore();
         }
     }
 
@@ -31,7 +45,12 @@ protected:
 
     MainWindowDriver& Ui() { return *ui_; }
 
+    // The screen resolution that the program finds as it starts (Xft.dpi, or
+    // LogPixels in the Wine prefix), which a test may set before SetUp.
+    int pixelsPerInch_ = kDesignPixelsPerInch;
+
 private:
+    std::optional<ScreenResolution> resolution_;
     std::optional<MainWindowDriver> ui_;
 };
 

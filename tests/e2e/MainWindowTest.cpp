@@ -11,6 +11,7 @@
 #include "tests/e2e/harness/WindowProperties.h"
 #include "tests/e2e/harness/WindowTree.h"
 
+#include <algorithm>
 #include <functional>
 #include <optional>
 #include <ostream>
@@ -160,15 +161,45 @@ INSTANTIATE_TEST_SUITE_P(
                              {"4a", "4a", "4a", "4a", "4a", "4a", "4a", "4a", "4a", "4a", "4a", "4a", "4 "}, XK_Return}),
     CaseName<OneCharacterCellCase>);
 
-TEST_F(MainWindowTest, MessageDialogIsCentredOnTheScreen)
+// The window as the user sees it, frame and all, not just its client area.
+void ExpectMessageDialogCentred(MainWindowDriver& ui, XClient& x, const ProgramUnderTest& program)
 {
-    Ui().Type("4:");
-    Ui().ClickButton1();
-    Rect dialog = ClientRect(X(), Ui().WaitForMessageDialog());
-    Rect screen = ClientRect(X(), X().Root());
+    ui.Type("4:");
+    ui.ClickButton1();
+    Window box = ui.WaitForMessageDialog();
+    Rect dialog = ClientRect(x, box);
+    Rect frame = DialogFrame(x, program, box);
+    Rect screen = ClientRect(x, x.Root());
     EXPECT_NEAR(dialog.x + dialog.width / 2, screen.width / 2, kCentringTolerance) << Describe(dialog);
     EXPECT_NEAR(dialog.y + dialog.height / 2, screen.height / 2, kCentringTolerance) << Describe(dialog);
+    EXPECT_NEAR(frame.x + frame.width / 2, screen.width / 2, 1) << Describe(frame);
+    EXPECT_NEAR(frame.y + frame.height / 2, screen.height / 2, 1) << Describe(frame);
 }
+
+TEST_F(MainWindowTest, MessageDialogIsCentredOnTheScreen)
+{
+    ExpectMessageDialogCentred(Ui(), X(), Program());
+}
+
+// The same on a screen of more pixels per inch, where the box and its text are
+// larger (the frame is the window manager's, whatever the resolution). X11 only:
+// the driver knows Windows' own dialog frame, which Wine draws, only at 96.
+class HighResolutionTest : public MainWindowFixture, public ::testing::WithParamInterface<int> {
+protected:
+    void SetUp() override
+    {
+        pixelsPerInch_ = GetParam();
+        MainWindowFixture::SetUp();
+    }
+};
+
+TEST_P(HighResolutionTest, MessageDialogIsCentredOnTheScreen)
+{
+    ExpectMessageDialogCentred(Ui(), Screen().X(), Program());
+}
+
+INSTANTIATE_TEST_SUITE_P(PixelsPerInch, HighResolutionTest, ::testing::Values(144, 192),
+                         [](const ::testing::TestParamInfo<int>& info) { return std::to_string(info.param); });
 
 // While the message shows, clicks and keys aimed at the main window change
 // nothing there, and the click does not convert a second time.
@@ -368,6 +399,44 @@ INSTANTIATE_TEST_SUITE_P(
                                     {"7e", "41", "41", "41", "41", "41", "41", "41", "41", "41", "41", "41", "41"}},
                       HugePasteCase{"TwentyMegabytes", 20 * 1024 * 1024, {"7e"}}),
     CaseName<HugePasteCase>);
+
+// The decorations that the program asks the window manager for in _MOTIF_WM_HINTS
+// (flags, functions, decorations, ...): all of them where it names none.
+constexpr long kMotifHintsDecorations = 2;
+constexpr long kMotifDecorAll = 1;
+constexpr long kMotifDecorEverything = 0x7E;
+constexpr long kMotifSizeableFrameWithBothBoxes = 0x7E;  // border, resize handles, title, menu, minimise, maximise
+
+long MotifDecorations(XClient& x, Window window)
+{
+    std::vector<long> hints = LongsProperty(x, window, "_MOTIF_WM_HINTS");
+    if (hints.size() < 3 || (hints[0] & kMotifHintsDecorations) == 0) {
+        return kMotifDecorEverything;
+    }
+    return (hints[2] & kMotifDecorAll) != 0 ? kMotifDecorEverything & ~hints[2] : hints[2];
+}
+
+bool AllowsAction(XClient& x, Window window, const std::string& action)
+{
+    std::vector<long> actions = LongsProperty(x, window, "_NET_WM_ALLOWED_ACTIONS");
+    return std::find(actions.begin(), actions.end(), static_cast<long>(x.Intern(action))) != actions.end();
+}
+
+// A sizeable frame with the system menu and the minimise and maximise boxes;
+// that its size holds all the same is the size requests' business (below).
+TEST_F(MainWindowTest, FrameIsSizeableWithTheSystemMenuAndBothBoxes)
+{
+    EXPECT_EQ(MotifDecorations(X(), Main()) & kMotifSizeableFrameWithBothBoxes, kMotifSizeableFrameWithBothBoxes);
+    if (Program().Command().UnderWine()) {
+        // Windows' frame is sizeable and maximises: the window manager offers both,
+        // and the program gives its size back (it cannot tell the window manager
+        // so beforehand through Wine, which marks only a fixed frame fixed).
+        for (const char* action : {"_NET_WM_ACTION_RESIZE", "_NET_WM_ACTION_MAXIMIZE_HORZ",
+                                   "_NET_WM_ACTION_MAXIMIZE_VERT", "_NET_WM_ACTION_MINIMIZE", "_NET_WM_ACTION_CLOSE"}) {
+            EXPECT_TRUE(AllowsAction(X(), Main(), action)) << action;
+        }
+    }
+}
 
 struct SizeRequestCase {
     std::string name;

@@ -123,6 +123,47 @@ INSTANTIATE_TEST_SUITE_P(
                    {12, 12, 192, 28}, {70, 52, 75, 25}}),
     CaseName<LayoutCase>);
 
+// As it shows, the box puts its frame, not only its client area, in the middle
+// of the work area, however the toolkit places a window by its bounds. The
+// text at 96 ppi gives a client area of 182 x 75 (above); with the frame of a
+// Windows dialog, 188 x 100.
+struct FrameCase {
+    std::string name;
+    FakeFrame frame;
+    TRect expected;   // the window's bounds as its peer gets them
+};
+
+void PrintTo(const FrameCase& c, std::ostream* out)
+{
+    *out << c.name;
+}
+
+class MessageFormFrame : public testing::TestWithParam<FrameCase> {
+protected:
+    void SetUp() override { Fake().Reset(); }
+    void TearDown() override { Fake().Reset(); }
+};
+
+TEST_P(MessageFormFrame, CentresItsFrameInTheWorkArea)
+{
+    const FrameCase& c = GetParam();
+    Fake().Screen = wide;
+    Fake().Frame = c.frame;
+    TMessageForm box("Hex2ascii", winapi::Utf8ToCp932(Missing), TMessageBoxIcon::None);
+    box.Show();
+    ASSERT_NE(Fake().PeerOf(box), nullptr);
+    EXPECT_EQ(Box(Fake().PeerOf(box)->Bounds), Box(c.expected));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Frames, MessageFormFrame,
+    testing::Values(FrameCase{"PlacedByTheFramesCorner", {3, 22, 3, 3, false},
+                              {100 + (1280 - 188) / 2, 40 + (720 - 100) / 2, 182, 75}},
+                    FrameCase{"PlacedByTheClientArea", {3, 22, 3, 3, true},
+                              {100 + (1280 - 188) / 2 + 3, 40 + (720 - 100) / 2 + 22, 182, 75}},
+                    FrameCase{"NoFrame", {}, {100 + (1280 - 182) / 2, 40 + (720 - 75) / 2, 182, 75}}),
+    CaseName<FrameCase>);
+
 struct KeyCase {
     std::string name;
     TKeyCode key;

@@ -3,6 +3,7 @@
 #include "vcl/DispatchGuard.h"
 #include "vcl/Form.h"
 #include "vcl/fltk/AccessibilityHost.h"
+#include "vcl/fltk/FrameExtents.h"
 #include "vcl/fltk/IconImage.h"
 #include "vcl/BackEndPeers.h"
 #include "vcl/fltk/WidgetPeer.h"
@@ -57,6 +58,13 @@ public:
     void Activate() override { RequestActivation(*this); }
     bool Shown() const override { return const_cast<TFormWindow*>(this)->shown() != 0; }
     TPoint ClientOrigin() const override { return {x(), y()}; }
+    // The toolkit places the client area (static gravity), the frame goes round it.
+    TRect FrameBounds(const TRect& bounds) const override
+    {
+        const TFrameExtents frame = FrameExtentsOf(*this);
+        return {bounds.X - frame.Left, bounds.Y - frame.Top, frame.Left + bounds.W + frame.Right,
+                frame.Top + bounds.H + frame.Bottom};
+    }
 
     TRect WorkArea() const override
     {

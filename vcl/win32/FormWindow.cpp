@@ -15,8 +15,13 @@
 
 namespace {
 
-// No sizing frame and no maximise box: the client area keeps the form's size.
-constexpr DWORD FormStyle = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX | WS_CLIPCHILDREN;
+// A sizeable frame with the system menu, minimise and maximise boxes, as the
+// form is designed; its size is held all the same (KeepClientSize).
+constexpr DWORD FormStyle = WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN;
+// What a modal form, a dialog, has not.
+constexpr DWORD MainWindowOnlyStyle = WS_THICKFRAME | WS_MINIMIZEBOX | WS_MAXIMIZEBOX;
+// Posted to a form's window that was asked for another size: it gives its own again.
+constexpr UINT WM_HOLD_SIZE = WM_APP + 3;
 
 BOOL CALLBACK CollectEnabledWindow(HWND hwnd, LPARAM windows)
 {
@@ -69,6 +74,10 @@ public:
         ClientToScreen(Handle(), &origin);
         return {origin.x, origin.y};
     }
+    TRect FrameBounds(const TRect& bounds) const override
+    {
+        return {bounds.X, bounds.Y, bounds.W + frame_.cx, bounds.H + frame_.cy};   // placed by its corner
+    }
     TRect WorkArea() const override;
 
 protected:
@@ -80,6 +89,9 @@ private:
     TForm* Form() const { return static_cast<TForm*>(Control()); }
     void DialogCommand(WORD command);
     void KeepClientSize(MINMAXINFO& limits) const;
+    void RefuseOtherSize(WINDOWPOS& position);
+    void PostHoldSize();
+    void HoldSize();
     bool Minimise();
     void RememberFocus();
     void RestoreFocus();
@@ -92,7 +104,9 @@ private:
     bool modal_ = false;
     std::vector<HWND> disabled_;
     HWND lastFocus_ = nullptr;
+    SIZE frame_{0, 0};   // what the frame adds to the client area's size, as last measured
     SIZE outer_{0, 0};   // the window's size with its frame, once placed
+    bool holdPosted_ = false;
 };
 
 // The frame is measured on the window itself, which holds at any resolution.
@@ -103,20 +117,23 @@ void TFormWindow::SetBounds(const TRect& bounds)
     RECT client{};
     GetWindowRect(Handle(), &window);
     GetClientRect(Handle(), &client);
-    outer_.cx = bounds.W + (window.right - window.left) - client.right;
-    outer_.cy = bounds.H + (window.bottom - window.top) - client.bottom;
+    frame_.cx = (window.right - window.left) - client.right;
+    frame_.cy = (window.bottom - window.top) - client.bottom;
+    outer_.cx = bounds.W + frame_.cx;
+    outer_.cy = bounds.H + frame_.cy;
     SetWindowPos(Handle(), nullptr, bounds.X, bounds.Y, outer_.cx, outer_.cy, SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
-// A modal form is a dialog, as the system's own are: a dialog frame and no
-// minimise box. (The window manager under Wine also gives a dialog the focus as
-// it shows, where it gives none to a normal window kept off the taskbar.)
+// A modal form is a dialog, as the system's own are: a dialog frame that is not
+// sizeable and no minimise or maximise box. (The window manager under Wine also
+// gives a dialog the focus as it shows, where it gives none to a normal window
+// kept off the taskbar.)
 void TFormWindow::SetModal(bool modal)
 {
     modal_ = modal;
     const LONG_PTR style = GetWindowLongPtrW(Handle(), GWL_STYLE);
     const LONG_PTR exStyle = GetWindowLongPtrW(Handle(), GWL_EXSTYLE);
-    SetWindowLongPtrW(Handle(), GWL_STYLE, modal ? style & ~WS_MINIMIZEBOX : style | WS_MINIMIZEBOX);
+    SetWindowLongPtrW(Handle(), GWL_STYLE, modal ? style & ~MainWindowOnlyStyle : style | MainWindowOnlyStyle);
     SetWindowLongPtrW(Handle(), GWL_EXSTYLE, modal ? exStyle | WS_EX_DLGMODALFRAME : exStyle & ~WS_EX_DLGMODALFRAME);
     const UINT unchanged = SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE;
     SetWindowPos(Handle(), nullptr, 0, 0, 0, 0, unchanged | SWP_FRAMECHANGED);
@@ -162,8 +179,14 @@ LRESULT TFormWindow::Handle(UINT message, WPARAM wParam, LPARAM lParam)
         }
         break;
     case WM_GETMINMAXINFO: KeepClientSize(*reinterpret_cast<MINMAXINFO*>(lParam)); return 0;
+    case WM_WINDOWPOSCHANGING: RefuseOtherSize(*reinterpret_cast<WINDOWPOS*>(lParam)); break;
+    case WM_HOLD_SIZE: HoldSize(); return 0;
     case WM_SYSCOMMAND:
         if ((wParam & 0xFFF0) == SC_MINIMIZE && Minimise()) {
+            return 0;
+        }
+        if ((wParam & 0xFFF0) == SC_MAXIMIZE) {
+            PostHoldSize();   // maximised, the form would keep its size all the same: it stays as it is
             return 0;
         }
         break;
@@ -202,6 +225,34 @@ void TFormWindow::KeepClientSize(MINMAXINFO& limits) const
         limits.ptMaxTrackSize = {outer_.cx, outer_.cy};
         limits.ptMaxSize = {outer_.cx, outer_.cy};
     }
+}
+
+// The system keeps a sizing drag within the limits above, but a window manager
+// that frames the window (Wine's) resizes or maximises its window first and
+// tells the system afterwards: the size is refused, and given again once the
+// window manager's request has been handled, so that its window takes it too.
+void TFormWindow::RefuseOtherSize(WINDOWPOS& position)
+{
+    const bool resized = (position.flags & SWP_NOSIZE) == 0 && (position.cx != outer_.cx || position.cy != outer_.cy);
+    if (outer_.cx > 0 && resized && IsIconic(Handle()) == 0) {
+        position.cx = outer_.cx;
+        position.cy = outer_.cy;
+        PostHoldSize();
+    }
+}
+
+void TFormWindow::PostHoldSize()
+{
+    if (!holdPosted_) {
+        holdPosted_ = PostMessageW(Handle(), WM_HOLD_SIZE, 0, 0) != 0;
+    }
+}
+
+void TFormWindow::HoldSize()
+{
+    holdPosted_ = false;
+    const UINT flags = SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_FRAMECHANGED;
+    SetWindowPos(Handle(), nullptr, 0, 0, outer_.cx, outer_.cy, flags);
 }
 
 // A form the application window owns goes with it, as one entry on the taskbar.

@@ -19,7 +19,6 @@ class ProgramFixture : public ::testing::Test {
 protected:
     void SetUp() override;
     void TearDown() override;
-
     // What a test changes on its desktop or in its Wine prefix before the program
     // starts, and gives back once the program has ended, before the session does.
     virtual void PrepareDesktop() {}

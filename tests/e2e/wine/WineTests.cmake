@@ -35,7 +35,9 @@ set_tests_properties(e2e.wine.stop PROPERTIES FIXTURES_CLEANUP e2e_wine RESOURCE
 set(wineProperties FIXTURES_REQUIRED e2e_wine RESOURCE_LOCK e2e_wine
   ENVIRONMENT HEX2ASCII_EXE=${windowsProgram}
   ENVIRONMENT_MODIFICATION HEX2ASCII_WINE_PREFIX=set:${HEX2ASCII_WINDOWS_BUILD}/wine-prefix)
+# The screen's resolution of Xft.dpi means nothing to Wine, which keeps its own in the prefix.
 gtest_discover_tests(e2e_main_window_test TEST_PREFIX e2e.wine. NO_PRETTY_VALUES DISCOVERY_MODE PRE_TEST
+  TEST_FILTER "-*HighResolutionTest.*"
   PROPERTIES ${wineProperties})
 gtest_discover_tests(e2e_random_input_test TEST_PREFIX e2e.wine. NO_PRETTY_VALUES DISCOVERY_MODE PRE_TEST
   PROPERTIES ${wineProperties} TIMEOUT 900)

@@ -77,6 +77,13 @@ public:
     void Activate() override { ++State.Activations; }
     bool Shown() const override { return State.Visible; }
     TPoint ClientOrigin() const override { return {State.Bounds.X, State.Bounds.Y}; }
+    TRect FrameBounds(const TRect& bounds) const override
+    {
+        const FakeFrame& frame = Fake().Frame;
+        const TPoint corner = frame.PlacedByClientArea ? TPoint{bounds.X - frame.Left, bounds.Y - frame.Top}
+                                                       : TPoint{bounds.X, bounds.Y};
+        return {corner.X, corner.Y, frame.Left + bounds.W + frame.Right, frame.Top + bounds.H + frame.Bottom};
+    }
     TRect WorkArea() const override { return Fake().Screen; }
 };
 
@@ -220,6 +227,7 @@ bool FakeToolkit::ShowSystemErrorBox(const std::string& captionUtf8, const std::
 void FakeToolkit::Reset()
 {
     PixelsPerInch = 96;
+    Frame = {};
     TimeFormat = "%H:%M:%S";
     Screen = {0, 0, 1024, 768};
     DisplayFails = false;

@@ -50,10 +50,22 @@ struct FakePeerState {
 // made-up font (below), one line of the pixel height plus 2.
 inline constexpr TPoint FakeTextOrigin{2, 1};
 
+// The frame round a fake window's client area, and where the fake places it:
+// by the frame's top left corner, as Windows does, or by the client area's, as
+// an X window manager honouring static gravity does.
+struct FakeFrame {
+    int Left = 0;
+    int Top = 0;
+    int Right = 0;
+    int Bottom = 0;
+    bool PlacedByClientArea = false;
+};
+
 class FakeToolkit final : public TToolkit {
 public:
     // Settings a test may change.
     int PixelsPerInch = 96;
+    FakeFrame Frame;
     std::string TimeFormat = "%H:%M:%S";
     TRect Screen{0, 0, 1024, 768};
     bool DisplayFails = false;
