@@ -90,4 +90,9 @@ std::optional<std::string> IcccmTaskbarTitle(XClient& x, const ProgramUnderTest&
 // Windows' own measures, whatever frame the window manager draws around it.
 std::string DesignedPlaceFault(XClient& x, const ProgramUnderTest& program);
 
+// What keeps box from being a dialog of owner to the window manager: its window
+// type, the window it is transient for, and any of the withheld actions that the
+// window manager offers for it (its _NET_WM_ALLOWED_ACTIONS); empty if nothing.
+std::string DialogFault(XClient& x, Window box, Window owner, const std::vector<std::string>& withheldActions);
+
 }  // namespace e2e

@@ -20,6 +20,9 @@ protected:
     void SetUp() override;
     void TearDown() override;
 
+    // The window manager of the test's desktop.
+    virtual WindowManagerKind Manager() const { return WindowManagerKind::Openbox; }
+
     Desktop& Screen() { return *desktop_; }
     ProgramSession& Session() { return *session_; }
     ProgramUnderTest& Program() { return *program_; }
