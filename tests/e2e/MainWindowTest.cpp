@@ -425,6 +425,22 @@ TEST_F(NoWindowManagerTest, FirstKeystrokeReplacesTheWholeSelectedText)
     EXPECT_EQ(Ui().ReadFieldCells(), FieldCells({"4 "}));
 }
 
+// The message dialog takes it too, and gives it back to the main window as it
+// closes: Enter then reaches Button1, which the click left with the focus.
+TEST_F(NoWindowManagerTest, MessageDialogTakesTheKeyboardAndGivesItBack)
+{
+    Ui().Type("4");
+    Ui().ClickButton1();
+    Window first = Ui().WaitForMessageDialog();
+    Ui().Tap(XK_Return);
+    Ui().WaitUntilDialogClosed(first);
+    Ui().Tap(XK_Return);
+    Window second = Ui().WaitForMessageDialog();
+    Ui().Tap(XK_Escape);
+    Ui().WaitUntilDialogClosed(second);
+    EXPECT_EQ(Ui().ReadFieldCells(), FieldCells({"4 "}));
+}
+
 TEST_F(MainWindowTest, ShowsAtItsDesignedPlace)
 {
     Rect frame = OuterRect(X(), Main());
