@@ -29,7 +29,7 @@ public:
         height_ = bounds.H;
         resize(bounds.X, bounds.Y, bounds.W, bounds.H);
         size_range(bounds.W, bounds.H, bounds.W, bounds.H);
-        ShowKind();
+        MarkAsDialogIfModal();
     }
 
     // Some window managers maximise the window or fill the screen with it in
@@ -42,7 +42,7 @@ public:
         Fl_Window::resize(X, Y, W, H);
         if (changed && shown() && (W != width_ || H != height_)) {
             Fl_Window::resize(x(), y(), width_, height_);   // asked of the X server, as from the program
-            ShowKind();
+            MarkAsDialogIfModal();
         }
     }
 
@@ -85,12 +85,12 @@ public:
     void SetModal(bool modal) override
     {
         modal ? set_modal() : set_non_modal();
-        ShowKind();
+        MarkAsDialogIfModal();
     }
     void SetOwner(TWindowPeer& owner) override
     {
         owner_ = &dynamic_cast<Fl_Window&>(owner);
-        ShowKind();
+        MarkAsDialogIfModal();
     }
     void Activate() override { RequestActivation(*this); }
     bool Shown() const override { return const_cast<TFormWindow*>(this)->shown() != 0; }
@@ -110,7 +110,7 @@ public:
         // Before the first flush, in the requests that map the new X window: the
         // window manager reads them as it takes the window on.
         SetWindowNames(*this, caption_, iconTitle_);   // over the names the new X window was given
-        ShowKind();
+        MarkAsDialogIfModal();
     }
 
     // Redraws run in the toolkit's flush, outside every event: a drawing that
@@ -144,7 +144,7 @@ private:
     TForm* Form() const { return static_cast<TForm*>(Control()); }
 
     // Over what the toolkit sent with the size hints.
-    void ShowKind()
+    void MarkAsDialogIfModal()
     {
         if (modal()) {
             MarkAsDialog(*this, owner_);
