@@ -494,6 +494,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 struct MessageBoxKindCase {
     WindowManagerKind manager;
+    bool underWine;  // whether the case runs for the Windows program
     // What the window manager must not offer for a box. openbox offers
     // minimise for every dialog whatever the window asks.
     std::vector<std::string> withheldActions;
@@ -501,6 +502,13 @@ struct MessageBoxKindCase {
 
 class MessageBoxKindTest : public LifecycleTest, public ::testing::WithParamInterface<MessageBoxKindCase> {
 protected:
+    void SetUp() override
+    {
+        if (!GetParam().underWine && ProgramFromEnvironment().UnderWine()) {
+            GTEST_SKIP() << kWindowsProgramUnderOpenboxOnly;
+        }
+        LifecycleTest::SetUp();
+    }
     WindowManagerKind Manager() const override { return GetParam().manager; }
 };
 
@@ -520,8 +528,8 @@ const std::vector<std::string> kMaximise{"_NET_WM_ACTION_MAXIMIZE_HORZ", "_NET_W
 
 INSTANTIATE_TEST_SUITE_P(
     Managers, MessageBoxKindTest,
-    ::testing::Values(MessageBoxKindCase{WindowManagerKind::Openbox, kMaximise},
-                      MessageBoxKindCase{WindowManagerKind::IceWM,
+    ::testing::Values(MessageBoxKindCase{WindowManagerKind::Openbox, true, kMaximise},
+                      MessageBoxKindCase{WindowManagerKind::IceWM, false,
                                          {"_NET_WM_ACTION_MINIMIZE", kMaximise[0], kMaximise[1]}}),
     [](const ::testing::TestParamInfo<MessageBoxKindCase>& info) { return NameOf(info.param.manager); });
 

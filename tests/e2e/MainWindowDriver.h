@@ -70,6 +70,10 @@ private:
     int pixelsPerInch_;
 };
 
+// Why a test of other window managers than openbox, or of none, is skipped for
+// the Windows program, which is tested under openbox only.
+inline const char* const kWindowsProgramUnderOpenboxOnly = "the Windows program is tested under openbox only";
+
 // Thirteen cells: the given ones first, the rest empty.
 std::vector<std::string> FieldCells(std::vector<std::string> leading);
 

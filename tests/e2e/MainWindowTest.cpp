@@ -346,11 +346,19 @@ struct SizeRequestCase {
     std::string name;
     std::function<void(Desktop&, Window)> request;
     WindowManagerKind manager = WindowManagerKind::Openbox;
+    std::string skippedUnderWine;  // why the case is not run for the Windows program; empty: it is
     friend void PrintTo(const SizeRequestCase& c, std::ostream* out) { *out << c.name; }
 };
 
 class SizeRequestTest : public MainWindowCaseTest<SizeRequestCase> {
 protected:
+    void SetUp() override
+    {
+        if (!GetParam().skippedUnderWine.empty() && ProgramFromEnvironment().UnderWine()) {
+            GTEST_SKIP() << GetParam().skippedUnderWine;
+        }
+        MainWindowCaseTest::SetUp();
+    }
     WindowManagerKind Manager() const override { return GetParam().manager; }
 };
 
@@ -375,26 +383,31 @@ TEST_P(SizeRequestTest, ClientAreaKeepsItsSize)
 // fluxbox maximises and icewm fills the screen all the same.
 std::vector<SizeRequestCase> SizeRequestCases()
 {
+    const WindowManagerKind openbox = WindowManagerKind::Openbox;
     const std::vector<SizeRequestCase> requests{
-        {"Maximise", [](Desktop& d, Window w) { RequestMaximise(d.X(), w); }},
-        {"FullScreen", [](Desktop& d, Window w) { RequestFullScreen(d.X(), w); }},
-        {"AltF11", [](Desktop& d, Window) { d.Keys().Tap(XK_F11, {XK_Alt_L}); }},
-        {"CoreResize", [](Desktop& d, Window w) { RequestResize(d.X(), w, 600, 400); }},
-        {"MoveResizeMessage", [](Desktop& d, Window w) { RequestMoveResize(d.X(), w, {100, 100, 600, 400}); }},
+        {"Maximise", [](Desktop& d, Window w) { RequestMaximise(d.X(), w); }, openbox, {}},
+        {"FullScreen", [](Desktop& d, Window w) { RequestFullScreen(d.X(), w); }, openbox,
+         "the Windows program keeps the full-screen state that the window manager gives it"},
+        {"AltF11", [](Desktop& d, Window) { d.Keys().Tap(XK_F11, {XK_Alt_L}); }, openbox, {}},
+        {"CoreResize", [](Desktop& d, Window w) { RequestResize(d.X(), w, 600, 400); }, openbox, {}},
+        {"MoveResizeMessage", [](Desktop& d, Window w) { RequestMoveResize(d.X(), w, {100, 100, 600, 400}); },
+         openbox, {}},
         {"DragTheFrameCorner",
          [](Desktop& d, Window w) {
              Rect frame = OuterRect(d.X(), w);
              int cornerX = frame.x + frame.width - 1;
              int cornerY = frame.y + frame.height - 1;
              d.Mouse().DragOnScreen(cornerX, cornerY, cornerX + 200, cornerY + 150);
-         }},
+         },
+         openbox, {}},
         {"AltRightDrag",
          [](Desktop& d, Window w) {
              Rect client = ClientRect(d.X(), w);
              int fromX = client.x + client.width - 10;
              int fromY = client.y + client.height - 10;
              d.Keys().Hold(XK_Alt_L, [&] { d.Mouse().DragOnScreen(fromX, fromY, fromX + 200, fromY + 150, Button3); });
-         }},
+         },
+         openbox, {}},
     };
     std::vector<SizeRequestCase> cases;
     for (WindowManagerKind manager :
@@ -403,6 +416,7 @@ std::vector<SizeRequestCase> SizeRequestCases()
             c.manager = manager;
             if (manager != WindowManagerKind::Openbox) {
                 c.name += "_" + NameOf(manager);
+                c.skippedUnderWine = kWindowsProgramUnderOpenboxOnly;
             }
             cases.push_back(std::move(c));
         }
@@ -416,6 +430,13 @@ INSTANTIATE_TEST_SUITE_P(Requests, SizeRequestTest, ::testing::ValuesIn(SizeRequ
 // With no window manager to give it the keyboard, the window takes it as it appears.
 class NoWindowManagerTest : public MainWindowTest {
 protected:
+    void SetUp() override
+    {
+        if (ProgramFromEnvironment().UnderWine()) {
+            GTEST_SKIP() << kWindowsProgramUnderOpenboxOnly;
+        }
+        MainWindowTest::SetUp();
+    }
     WindowManagerKind Manager() const override { return WindowManagerKind::Bare; }
 };
 
