@@ -68,9 +68,10 @@ public:
     // The class the window manager groups the application's windows by; before it is shown.
     virtual void SetWindowClass(const std::string& windowClass) = 0;
     virtual void SetIcon(const IconPicture* icon) = 0;
-    // Modal for every other window of the program; before it is shown.
+    // Modal for every other window of the program, and a dialog that offers
+    // neither minimise nor maximise; before it is shown.
     virtual void SetModal(bool modal) = 0;
-    // Marks the shown window as belonging to owner (a dialog to its window).
+    // Marks the window as belonging to owner (a dialog to its window), best before it is shown.
     virtual void SetOwner(TWindowPeer& owner) = 0;
     // Asks for the shown window to become the active one again.
     virtual void Activate() = 0;

@@ -91,11 +91,11 @@ void TForm::ShowModal(const std::function<bool()>& abandoned)
     TWindowPeer* owner = Toolkit().ActiveWindow();
     HandleNeeded();
     WindowPeer().SetModal(true);
+    if (owner != nullptr) {
+        WindowPeer().SetOwner(*owner);   // before it shows, for the window manager to see at once
+    }
     modal_ = true;
     Show();
-    if (owner != nullptr) {
-        WindowPeer().SetOwner(*owner);
-    }
     while (Visible() && !abandoned()) {
         Toolkit().WaitForMessage();
     }

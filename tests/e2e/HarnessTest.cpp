@@ -89,7 +89,7 @@ TEST(ChildProcessStopTest, StopsAProcessThatWouldRunOn)
 
 class BareDesktopTest : public ::testing::Test {
 protected:
-    Desktop desktop_{false};
+    Desktop desktop_{WindowManagerKind::Bare};
 };
 
 struct ClipboardCase {
@@ -281,12 +281,20 @@ TEST_F(BareDesktopTest, RefusesAKeysymThatWasNotGivenAKeyBeforehand)
     EXPECT_NE(refusal.find("the keysym Super_L (0xffeb) has no key"), std::string::npos) << refusal;
 }
 
-TEST(WindowManagerTest, AnswersTheSynchronisingRequest)
+class WindowManagerTest : public ::testing::TestWithParam<WindowManagerKind> {
+};
+
+TEST_P(WindowManagerTest, AnswersTheSynchronisingRequest)
 {
-    Desktop desktop;
+    Desktop desktop(GetParam());
     EXPECT_NO_THROW(SyncWithWindowManager(desktop.X()));
     EXPECT_NO_THROW(SyncWithWindowManager(desktop.X()));
 }
+
+INSTANTIATE_TEST_SUITE_P(Managers, WindowManagerTest,
+                         ::testing::Values(WindowManagerKind::Openbox, WindowManagerKind::Fluxbox,
+                                           WindowManagerKind::IceWM),
+                         [](const ::testing::TestParamInfo<WindowManagerKind>& info) { return NameOf(info.param); });
 
 }  // namespace
 }  // namespace e2e

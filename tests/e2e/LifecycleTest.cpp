@@ -85,7 +85,7 @@ protected:
     void SetUp() override
     {
         installed_ = ProgramFromEnvironment();
-        desktop_ = std::make_unique<Desktop>();
+        desktop_ = std::make_unique<Desktop>(Manager());
         session_ = std::make_unique<ProgramSession>(*desktop_, installed_);
     }
 
@@ -97,6 +97,8 @@ protected:
         session_.reset();
         desktop_.reset();
     }
+
+    virtual WindowManagerKind Manager() const { return WindowManagerKind::Openbox; }
 
     Desktop& Screen() { return *desktop_; }
     XClient& X() { return desktop_->X(); }
@@ -489,6 +491,47 @@ INSTANTIATE_TEST_SUITE_P(
                                     {"-geometry", "10x10+0+0", "-display", ":99", "-iconic", "-bg", "red"}},
                       ArgumentsCase{"Others", {"--help", "-x", "41", "no-such-file.txt", "ﾍｷｻ", ""}}),
     CaseName<ArgumentsCase>);
+
+struct MessageBoxKindCase {
+    WindowManagerKind manager;
+    bool underWine;  // whether the case runs for the Windows program
+    // What the window manager must not offer for a box. openbox offers
+    // minimise for every dialog whatever the window asks.
+    std::vector<std::string> withheldActions;
+};
+
+class MessageBoxKindTest : public LifecycleTest, public ::testing::WithParamInterface<MessageBoxKindCase> {
+protected:
+    void SetUp() override
+    {
+        if (!GetParam().underWine && ProgramFromEnvironment().UnderWine()) {
+            GTEST_SKIP() << kWindowsProgramUnderOpenboxOnly;
+        }
+        LifecycleTest::SetUp();
+    }
+    WindowManagerKind Manager() const override { return GetParam().manager; }
+};
+
+// Both boxes are dialogs of the main window, with neither minimise nor maximise.
+TEST_P(MessageBoxKindTest, BoxesAreDialogsOfTheActiveWindow)
+{
+    std::optional<ProgramCommand> throws = Variant(kThrows);
+    if (!throws) {
+        GTEST_SKIP() << Missing(kThrows);
+    }
+    WithEachMessageBox(*throws, [&](Window box, const std::string& what) {
+        EXPECT_EQ(DialogFault(X(), box, Program().MainWindow(), GetParam().withheldActions), "") << what;
+    });
+}
+
+const std::vector<std::string> kMaximise{"_NET_WM_ACTION_MAXIMIZE_HORZ", "_NET_WM_ACTION_MAXIMIZE_VERT"};
+
+INSTANTIATE_TEST_SUITE_P(
+    Managers, MessageBoxKindTest,
+    ::testing::Values(MessageBoxKindCase{WindowManagerKind::Openbox, true, kMaximise},
+                      MessageBoxKindCase{WindowManagerKind::IceWM, false,
+                                         {"_NET_WM_ACTION_MINIMIZE", kMaximise[0], kMaximise[1]}}),
+    [](const ::testing::TestParamInfo<MessageBoxKindCase>& info) { return NameOf(info.param.manager); });
 
 TEST_F(LifecycleTest, EveryWindowCarriesTheApplicationIcon)
 {

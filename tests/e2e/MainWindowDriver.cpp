@@ -205,4 +205,26 @@ void MainWindowDriver::WaitForBeeps(int total)
     desktop_.Bells().WaitForCount(total);
 }
 
+std::string DialogFault(XClient& x, Window box, Window owner, const std::vector<std::string>& withheldActions)
+{
+    std::string fault;
+    const std::vector<long> type = LongsProperty(x, box, "_NET_WM_WINDOW_TYPE");
+    if (type.empty() || type.front() != static_cast<long>(x.Intern("_NET_WM_WINDOW_TYPE_DIALOG"))) {
+        fault += " its window type is not the dialog's;";
+    }
+    if (TransientFor(x, box) != owner) {
+        fault += " it is not transient for the active window;";
+    }
+    const std::vector<long> allowed = LongsProperty(x, box, "_NET_WM_ALLOWED_ACTIONS");
+    if (allowed.empty()) {
+        fault += " the window manager names no allowed actions;";
+    }
+    for (const std::string& action : withheldActions) {
+        if (std::find(allowed.begin(), allowed.end(), static_cast<long>(x.Intern(action))) != allowed.end()) {
+            fault += " it offers " + action + ";";
+        }
+    }
+    return fault;
+}
+
 }  // namespace e2e

@@ -73,6 +73,10 @@ private:
     int pixelsPerInch_;
 };
 
+// Why a test of other window managers than openbox, or of none, is skipped for
+// the Windows program, which is tested under openbox only.
+inline const char* const kWindowsProgramUnderOpenboxOnly = "the Windows program is tested under openbox only";
+
 // Thirteen cells: the given ones first, the rest empty.
 std::vector<std::string> FieldCells(std::vector<std::string> leading);
 
@@ -98,5 +102,10 @@ std::string DesignedPlaceFault(XClient& x, const ProgramUnderTest& program);
 // Windows' measures at 96 pixels per inch, which Wine leaves the window manager
 // to draw in its own.
 Rect DialogFrame(XClient& x, const ProgramUnderTest& program, Window dialog);
+
+// What keeps box from being a dialog of owner to the window manager: its window
+// type, the window it is transient for, and any of the withheld actions that the
+// window manager offers for it (its _NET_WM_ALLOWED_ACTIONS); empty if nothing.
+std::string DialogFault(XClient& x, Window box, Window owner, const std::vector<std::string>& withheldActions);
 
 }  // namespace e2e

@@ -441,10 +441,22 @@ TEST_F(MainWindowTest, FrameIsSizeableWithTheSystemMenuAndBothBoxes)
 struct SizeRequestCase {
     std::string name;
     std::function<void(Desktop&, Window)> request;
+    WindowManagerKind manager = WindowManagerKind::Openbox;
+    std::string skippedUnderWine;  // why the case is not run for the Windows program; empty: it is
     friend void PrintTo(const SizeRequestCase& c, std::ostream* out) { *out << c.name; }
 };
 
-using SizeRequestTest = MainWindowCaseTest<SizeRequestCase>;
+class SizeRequestTest : public MainWindowCaseTest<SizeRequestCase> {
+protected:
+    void SetUp() override
+    {
+        if (!GetParam().skippedUnderWine.empty() && ProgramFromEnvironment().UnderWine()) {
+            GTEST_SKIP() << GetParam().skippedUnderWine;
+        }
+        MainWindowCaseTest::SetUp();
+    }
+    WindowManagerKind Manager() const override { return GetParam().manager; }
+};
 
 TEST_P(SizeRequestTest, ClientAreaKeepsItsSize)
 {
@@ -452,37 +464,99 @@ TEST_P(SizeRequestTest, ClientAreaKeepsItsSize)
     ASSERT_EQ(ClientRect(X(), Main()).height, kClientHeight);
     GetParam().request(Screen(), Main());
     SyncWithWindowManager(X());
-    Ui().ReadFieldCells();  // the program has handled whatever the window manager did
+    Ui().SyncWithProgram();  // the program has handled whatever the window manager did
     SyncWithWindowManager(X());
     Rect client = ClientRect(X(), Main());
     EXPECT_EQ(client.width, kClientWidth) << Describe(client);
     EXPECT_EQ(client.height, kClientHeight) << Describe(client);
+    for (const char* state :
+         {"_NET_WM_STATE_MAXIMIZED_VERT", "_NET_WM_STATE_MAXIMIZED_HORZ", "_NET_WM_STATE_FULLSCREEN"}) {
+        EXPECT_FALSE(HasState(X(), Main(), state)) << state;
+    }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Requests, SizeRequestTest,
-    ::testing::Values(
-        SizeRequestCase{"Maximise", [](Desktop& d, Window w) { RequestMaximise(d.X(), w); }},
-        SizeRequestCase{"CoreResize", [](Desktop& d, Window w) { RequestResize(d.X(), w, 600, 400); }},
-        SizeRequestCase{"MoveResizeMessage",
-                        [](Desktop& d, Window w) { RequestMoveResize(d.X(), w, {100, 100, 600, 400}); }},
-        SizeRequestCase{"DragTheFrameCorner",
-                        [](Desktop& d, Window w) {
-                            Rect frame = OuterRect(d.X(), w);
-                            int cornerX = frame.x + frame.width - 1;
-                            int cornerY = frame.y + frame.height - 1;
-                            d.Mouse().DragOnScreen(cornerX, cornerY, cornerX + 200, cornerY + 150);
-                        }},
-        SizeRequestCase{"AltRightDrag",
-                        [](Desktop& d, Window w) {
-                            Rect client = ClientRect(d.X(), w);
-                            int fromX = client.x + client.width - 10;
-                            int fromY = client.y + client.height - 10;
-                            d.Keys().Hold(XK_Alt_L, [&] {
-                                d.Mouse().DragOnScreen(fromX, fromY, fromX + 200, fromY + 150, Button3);
-                            });
-                        }}),
-    CaseName<SizeRequestCase>);
+// Each request under each window manager: openbox keeps a fixed size itself,
+// fluxbox maximises and icewm fills the screen all the same.
+std::vector<SizeRequestCase> SizeRequestCases()
+{
+    const WindowManagerKind openbox = WindowManagerKind::Openbox;
+    const std::vector<SizeRequestCase> requests{
+        {"Maximise", [](Desktop& d, Window w) { RequestMaximise(d.X(), w); }, openbox, {}},
+        {"FullScreen", [](Desktop& d, Window w) { RequestFullScreen(d.X(), w); }, openbox,
+         "the Windows program keeps the full-screen state that the window manager gives it"},
+        {"AltF11", [](Desktop& d, Window) { d.Keys().Tap(XK_F11, {XK_Alt_L}); }, openbox, {}},
+        {"CoreResize", [](Desktop& d, Window w) { RequestResize(d.X(), w, 600, 400); }, openbox, {}},
+        {"MoveResizeMessage", [](Desktop& d, Window w) { RequestMoveResize(d.X(), w, {100, 100, 600, 400}); },
+         openbox, {}},
+        {"DragTheFrameCorner",
+         [](Desktop& d, Window w) {
+             Rect frame = OuterRect(d.X(), w);
+             int cornerX = frame.x + frame.width - 1;
+             int cornerY = frame.y + frame.height - 1;
+             d.Mouse().DragOnScreen(cornerX, cornerY, cornerX + 200, cornerY + 150);
+         },
+         openbox, {}},
+        {"AltRightDrag",
+         [](Desktop& d, Window w) {
+             Rect client = ClientRect(d.X(), w);
+             int fromX = client.x + client.width - 10;
+             int fromY = client.y + client.height - 10;
+             d.Keys().Hold(XK_Alt_L, [&] { d.Mouse().DragOnScreen(fromX, fromY, fromX + 200, fromY + 150, Button3); });
+         },
+         openbox, {}},
+    };
+    std::vector<SizeRequestCase> cases;
+    for (WindowManagerKind manager :
+         {WindowManagerKind::Openbox, WindowManagerKind::Fluxbox, WindowManagerKind::IceWM}) {
+        for (SizeRequestCase c : requests) {
+            c.manager = manager;
+            if (manager != WindowManagerKind::Openbox) {
+                c.name += "_" + NameOf(manager);
+                c.skippedUnderWine = kWindowsProgramUnderOpenboxOnly;
+            }
+            cases.push_back(std::move(c));
+        }
+    }
+    return cases;
+}
+
+INSTANTIATE_TEST_SUITE_P(Requests, SizeRequestTest, ::testing::ValuesIn(SizeRequestCases()),
+                         CaseName<SizeRequestCase>);
+
+// With no window manager to give it the keyboard, the window takes it as it appears.
+class NoWindowManagerTest : public MainWindowTest {
+protected:
+    void SetUp() override
+    {
+        if (ProgramFromEnvironment().UnderWine()) {
+            GTEST_SKIP() << kWindowsProgramUnderOpenboxOnly;
+        }
+        MainWindowTest::SetUp();
+    }
+    WindowManagerKind Manager() const override { return WindowManagerKind::Bare; }
+};
+
+TEST_F(NoWindowManagerTest, FirstKeystrokeReplacesTheWholeSelectedText)
+{
+    Ui().Type("4");
+    EXPECT_EQ(Ui().ReadFieldCells(), FieldCells({"4 "}));
+}
+
+// The message dialog takes it too, and gives it back to the main window as it
+// closes: Enter then reaches Button1, which the click left with the focus.
+TEST_F(NoWindowManagerTest, MessageDialogTakesTheKeyboardAndGivesItBack)
+{
+    Ui().Type("4");
+    Ui().ClickButton1();
+    Window first = Ui().WaitForMessageDialog();
+    Ui().Tap(XK_Return);
+    Ui().WaitUntilDialogClosed(first);
+    Ui().Tap(XK_Return);
+    Window second = Ui().WaitForMessageDialog();
+    Ui().Tap(XK_Escape);
+    Ui().WaitUntilDialogClosed(second);
+    EXPECT_EQ(Ui().ReadFieldCells(), FieldCells({"4 "}));
+}
 
 TEST_F(MainWindowTest, ShowsAtItsDesignedPlace)
 {

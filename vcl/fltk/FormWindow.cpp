@@ -1,5 +1,6 @@
-// A form's FLTK window: its fixed client area, its names for the window
-// manager, closing, modality, the dialog keys and the focus cycle.
+// A form's FLTK window: its fixed client area, held against the window manager
+// too, its names and kind for the window manager, closing, modality, the dialog
+// keys and the focus cycle.
 #include "vcl/DispatchGuard.h"
 #include "vcl/Form.h"
 #include "vcl/fltk/AccessibilityHost.h"
@@ -14,7 +15,7 @@
 
 namespace {
 
-class TFormWindow : public TWidgetPeer<Fl_Window, TWindowPeer> {
+class TFormWindow : public TWidgetPeer<Fl_Window, TWindowPeer>, public TWindowStateWatcher {
 public:
     explicit TFormWindow(TForm& form) : TWidgetPeer(form, 0, 0, 1, 1)
     {
@@ -25,8 +26,36 @@ public:
 
     void SetBounds(const TRect& bounds) override
     {
+        width_ = bounds.W;
+        height_ = bounds.H;
         resize(bounds.X, bounds.Y, bounds.W, bounds.H);
         size_range(bounds.W, bounds.H, bounds.W, bounds.H);
+        MarkAsDialogIfModal();
+    }
+
+    // Some window managers maximise the window or fill the screen with it in
+    // spite of its fixed size (fluxbox, icewm), or give it another size: it asks
+    // for its own size back. Only a change is answered, so that a window manager
+    // that insists gets one answer, not an endless exchange.
+    void resize(int X, int Y, int W, int H) override
+    {
+        const bool changed = W != w() || H != h();
+        Fl_Window::resize(X, Y, W, H);
+        if (changed && shown() && (W != width_ || H != height_)) {
+            Fl_Window::resize(x(), y(), width_, height_);   // asked of the X server, as from the program
+            MarkAsDialogIfModal();
+        }
+    }
+
+    // And it asks them to drop the maximised or full-screen state, once each
+    // time that they put the window in it.
+    void WindowStateChanged() override
+    {
+        const bool sized = InSizeState(*this);
+        if (sized && !askedForNormalState_) {
+            RequestNormalState(*this);
+        }
+        askedForNormalState_ = sized;
     }
 
     // FLTK keeps the pointers, so the texts live here.
@@ -53,8 +82,17 @@ public:
         }
     }
 
-    void SetModal(bool modal) override { modal ? set_modal() : set_non_modal(); }
-    void SetOwner(TWindowPeer& owner) override { SetTransientFor(*this, dynamic_cast<Fl_Window&>(owner)); }
+    // A modal window is a dialog to the window manager.
+    void SetModal(bool modal) override
+    {
+        modal ? set_modal() : set_non_modal();
+        MarkAsDialogIfModal();
+    }
+    void SetOwner(TWindowPeer& owner) override
+    {
+        owner_ = &dynamic_cast<Fl_Window&>(owner);
+        MarkAsDialogIfModal();
+    }
     void Activate() override { RequestActivation(*this); }
     bool Shown() const override { return const_cast<TFormWindow*>(this)->shown() != 0; }
     TPoint ClientOrigin() const override { return {x(), y()}; }
@@ -77,7 +115,10 @@ public:
     void show() override
     {
         Fl_Window::show();
+        // Before the first flush, in the requests that map the new X window: the
+        // window manager reads them as it takes the window on.
         SetWindowNames(*this, caption_, iconTitle_);   // over the names the new X window was given
+        MarkAsDialogIfModal();
     }
 
     // Redraws run in the toolkit's flush, outside every event: a drawing that
@@ -110,6 +151,14 @@ protected:
 private:
     TForm* Form() const { return static_cast<TForm*>(Control()); }
 
+    // Over what the toolkit sent with the size hints.
+    void MarkAsDialogIfModal()
+    {
+        if (modal()) {
+            MarkAsDialog(*this, owner_);
+        }
+    }
+
     // The close box, Alt+F4 and WM_DELETE_WINDOW, and FLTK's Escape, which a form ignores.
     static void CloseRequested(Fl_Widget* widget, void*)
     {
@@ -125,6 +174,10 @@ private:
     std::string caption_;
     std::string iconTitle_;
     std::string windowClass_;
+    Fl_Window* owner_ = nullptr;
+    int width_ = 1;
+    int height_ = 1;
+    bool askedForNormalState_ = false;
 };
 
 } // namespace

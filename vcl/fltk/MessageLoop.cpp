@@ -8,6 +8,7 @@
 #include "vcl/fltk/FocusReport.h"
 #include "vcl/fltk/IconImage.h"
 #include "vcl/fltk/Display.h"
+#include "vcl/fltk/WindowProperties.h"
 #include "vcl/SysUtils.h"
 
 #include <FL/Fl.H>
@@ -127,6 +128,7 @@ void PrepareMessageLoop(std::function<void()> terminationRequested, const IconPi
     onTerminationRequest = std::move(terminationRequested);
     WatchTerminationSignals();
     UseIconForEveryWindow(icon);
+    WatchTopLevelWindows();
     prepared = true;
 }
 

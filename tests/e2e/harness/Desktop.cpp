@@ -6,11 +6,11 @@
 
 namespace e2e {
 
-Desktop::Desktop(bool withWindowManager)
+Desktop::Desktop(WindowManagerKind windowManager)
     : x_(display_.Name()), keyboard_(x_), pointer_(x_), clipboard_(x_), primary_(x_, "PRIMARY"), bells_(x_)
 {
-    if (withWindowManager) {
-        windowManager_ = std::make_unique<WindowManager>(x_, display_.Name());
+    if (windowManager != WindowManagerKind::Bare) {
+        windowManager_ = std::make_unique<WindowManager>(x_, display_.Name(), windowManager);
         pointer_.SetSettle([this] { SyncWithWindowManager(x_); });
     }
 }

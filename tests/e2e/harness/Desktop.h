@@ -1,6 +1,7 @@
-// One test's private desktop: an Xvfb display, openbox managing it, and the
-// harness's connection with its keyboard, pointer, clipboard, PRIMARY selection
-// and bell counter.
+// One test's private desktop: an Xvfb display, a window manager managing it
+// (openbox unless the test chooses another, or none), and the harness's
+// connection with its keyboard, pointer, clipboard, PRIMARY selection and bell
+// counter.
 // Everything it started is stopped, by PID, when it goes away.
 #pragma once
 
@@ -18,8 +19,8 @@ namespace e2e {
 
 class Desktop {
 public:
-    // With a window manager, unless the test wants the bare server.
-    explicit Desktop(bool withWindowManager = true);
+    // WindowManagerKind::Bare gives the server alone.
+    explicit Desktop(WindowManagerKind windowManager = WindowManagerKind::Openbox);
 
     const std::string& DisplayName() const { return display_.Name(); }
     XClient& X() { return x_; }
@@ -31,11 +32,11 @@ public:
 
 private:
     // Declared in this order so that they stop in reverse: the connection
-    // closes before openbox stops, and openbox before the server.
+    // closes before the window manager stops, and it before the server.
     VirtualDisplay display_;
     std::unique_ptr<WindowManager> windowManager_;
     XClient x_;
-    // Made before openbox starts, so that the keymap is final before any other client reads it.
+    // Made before the window manager starts, so that the keymap is final before any other client reads it.
     Keyboard keyboard_;
     Pointer pointer_;
     Clipboard clipboard_;

@@ -98,7 +98,7 @@ const std::vector<KeySym>& TypedKeysyms()
         // The harness's own test types one character that is neither ASCII nor katakana.
         all.push_back(KeysymForCodePoint(U'\u25A0'));
         for (KeySym named : {XK_Tab, XK_Return, XK_BackSpace, XK_Delete, XK_Escape, XK_Left, XK_Right, XK_Up,
-                             XK_Down, XK_Home, XK_End, XK_F4, XK_Shift_L, XK_Control_L, XK_Alt_L}) {
+                             XK_Down, XK_Home, XK_End, XK_F4, XK_F11, XK_Shift_L, XK_Control_L, XK_Alt_L}) {
             all.push_back(named);
         }
         return all;

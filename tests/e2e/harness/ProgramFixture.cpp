@@ -7,7 +7,7 @@ namespace e2e {
 void ProgramFixture::SetUp()
 {
     ProgramCommand command = ProgramFromEnvironment();
-    desktop_ = std::make_unique<Desktop>();
+    desktop_ = std::make_unique<Desktop>(Manager());
     session_ = std::make_unique<ProgramSession>(*desktop_, command);
     PrepareDesktop();
     program_ = std::make_unique<ProgramUnderTest>(*session_, command);

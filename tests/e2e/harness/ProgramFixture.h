@@ -24,6 +24,9 @@ protected:
     virtual void PrepareDesktop() {}
     virtual void RestoreDesktop() {}
 
+    // The window manager of the test's desktop.
+    virtual WindowManagerKind Manager() const { return WindowManagerKind::Openbox; }
+
     Desktop& Screen() { return *desktop_; }
     ProgramSession& Session() { return *session_; }
     ProgramUnderTest& Program() { return *program_; }

@@ -6,6 +6,11 @@
 #include "tests/e2e/harness/WindowManagerRequests.h"
 #include "tests/e2e/harness/WindowProperties.h"
 
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <stdexcept>
+
 namespace e2e {
 namespace {
 
@@ -19,21 +24,98 @@ bool Manages(XClient& x)
     return !own.empty() && own.front() == check.front();
 }
 
+std::vector<std::string> CommandOf(WindowManagerKind kind)
+{
+    switch (kind) {
+    case WindowManagerKind::Openbox:
+        return {"openbox", "--sm-disable"};
+    case WindowManagerKind::Fluxbox:
+        return {"fluxbox"};
+    case WindowManagerKind::IceWM:
+        return {"icewm"};
+    case WindowManagerKind::Bare:
+        break;
+    }
+    throw std::logic_error("no window manager to start");
+}
+
+std::string MakeHome(const std::string& name)
+{
+    std::string path = (std::filesystem::temp_directory_path() / ("hex2ascii-" + name + "-home-XXXXXX")).string();
+    if (mkdtemp(path.data()) == nullptr) {
+        throw std::runtime_error("cannot make a home directory for " + name);
+    }
+    return path;
+}
+
+// fluxbox's own style has a picture for the background, which it hands to a
+// helper that finds nothing to show it with here and says so in a window of
+// its own, which takes the focus: a style with a plain background has none.
+void WriteSettings(WindowManagerKind kind, const std::string& home)
+{
+    if (kind == WindowManagerKind::Fluxbox) {
+        std::filesystem::create_directory(home + "/.fluxbox");
+        std::ofstream(home + "/.fluxbox/init") << "session.styleFile: /usr/share/fluxbox/styles/bloe\n";
+    }
+}
+
 }  // namespace
 
-WindowManager::WindowManager(XClient& x, const std::string& displayName)
+std::string NameOf(WindowManagerKind kind)
 {
-    ChildOptions options;
-    options.argv = {"openbox", "--sm-disable"};
-    options.environment = {{"DISPLAY", displayName}};
-    options.silent = true;
-    process_ = std::make_unique<ChildProcess>(options);
-    x.WaitUntil([&] { return Manages(x) || process_->Poll().has_value(); }, "openbox to manage the screen");
-    if (auto ended = process_->Poll()) {
-        throw std::runtime_error("openbox ended at start-up with " + ended->Describe());
+    switch (kind) {
+    case WindowManagerKind::Openbox:
+        return "openbox";
+    case WindowManagerKind::Fluxbox:
+        return "fluxbox";
+    case WindowManagerKind::IceWM:
+        return "icewm";
+    case WindowManagerKind::Bare:
+        break;
     }
-    // Announced is not yet ready: wait until it answers a request.
-    SyncWithWindowManager(x);
+    return "bare";
+}
+
+WindowManager::WindowManager(XClient& x, const std::string& displayName, WindowManagerKind kind)
+{
+    const std::string name = NameOf(kind);
+    ChildOptions options;
+    options.argv = CommandOf(kind);
+    options.environment = {{"DISPLAY", displayName}};
+    if (kind != WindowManagerKind::Openbox) {
+        home_ = MakeHome(name);
+        options.environment["HOME"] = home_;
+    }
+    options.silent = true;
+    try {
+        if (!home_.empty()) {
+            WriteSettings(kind, home_);
+        }
+        process_ = std::make_unique<ChildProcess>(options);
+        x.WaitUntil([&] { return Manages(x) || process_->Poll().has_value(); }, name + " to manage the screen");
+        if (auto ended = process_->Poll()) {
+            throw std::runtime_error(name + " ended at start-up with " + ended->Describe());
+        }
+        // Announced is not yet ready: wait until it answers a request.
+        SyncWithWindowManager(x);
+    } catch (...) {
+        Stop();
+        throw;
+    }
+}
+
+WindowManager::~WindowManager()
+{
+    Stop();
+}
+
+void WindowManager::Stop()
+{
+    process_.reset();
+    if (!home_.empty()) {
+        std::error_code ignored;
+        std::filesystem::remove_all(home_, ignored);
+    }
 }
 
 }  // namespace e2e

@@ -1,19 +1,35 @@
-// openbox on the test's display, started and waited for until it manages
-// windows; stopped by PID when the object goes away.
+// A window manager on the test's display (openbox, fluxbox or icewm), started
+// and waited for until it manages windows; stopped by PID when the object goes away.
 #pragma once
 
 #include "tests/e2e/harness/ChildProcess.h"
 #include "tests/e2e/harness/XClient.h"
 
 #include <memory>
+#include <string>
 
 namespace e2e {
 
+// Bare: no window manager at all.
+enum class WindowManagerKind { Bare, Openbox, Fluxbox, IceWM };
+
+// "openbox", "fluxbox", "icewm", or "bare".
+std::string NameOf(WindowManagerKind kind);
+
 class WindowManager {
 public:
-    WindowManager(XClient& x, const std::string& displayName);
+    // kind is not Bare.
+    WindowManager(XClient& x, const std::string& displayName, WindowManagerKind kind);
+    ~WindowManager();
+    WindowManager(const WindowManager&) = delete;
+    WindowManager& operator=(const WindowManager&) = delete;
 
 private:
+    void Stop();
+
+    // fluxbox and icewm write their settings into the home directory: a fresh
+    // one of their own keeps the user's out of the test and the test's out of it.
+    std::string home_;
     std::unique_ptr<ChildProcess> process_;
 };
 

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <array>
+#include <functional>
 
 namespace e2e {
 namespace {
@@ -23,6 +24,32 @@ void SendToRoot(XClient& x, Window window, const std::string& messageType, const
     x.SendClientMessage(x.Root(), window, messageType, data, SubstructureRedirectMask | SubstructureNotifyMask);
 }
 
+std::function<bool(const XEvent&)> FrameExtentsSetOn(XClient& x, Window window)
+{
+    Atom extents = x.Intern("_NET_FRAME_EXTENTS");
+    return [=](const XEvent& event) {
+        return event.type == PropertyNotify && event.xproperty.window == window && event.xproperty.atom == extents;
+    };
+}
+
+// fluxbox answers _NET_REQUEST_FRAME_EXTENTS only about the windows it manages
+// and the root window.
+bool AnswersOnlyAboutKnownWindows(XClient& x)
+{
+    std::vector<long> check = LongsProperty(x, x.Root(), "_NET_SUPPORTING_WM_CHECK");
+    return !check.empty() && TextProperty(x, static_cast<Window>(check.front()), "_NET_WM_NAME") == "Fluxbox";
+}
+
+// Asked once and answered once, so that no answer is left over for the next sync.
+void SyncThroughTheRootWindow(XClient& x)
+{
+    XWindowAttributes root{};
+    XGetWindowAttributes(x.Dpy(), x.Root(), &root);
+    XSelectInput(x.Dpy(), x.Root(), root.your_event_mask | PropertyChangeMask);
+    SendToRoot(x, x.Root(), "_NET_REQUEST_FRAME_EXTENTS", {0, 0, 0, 0, 0});
+    x.WaitForEvent(FrameExtentsSetOn(x, x.Root()), "the window manager to answer _NET_REQUEST_FRAME_EXTENTS");
+}
+
 }  // namespace
 
 void RequestMaximise(XClient& x, Window window)
@@ -30,6 +57,12 @@ void RequestMaximise(XClient& x, Window window)
     SendToRoot(x, window, "_NET_WM_STATE",
                {kNetWmStateAdd, static_cast<long>(x.Intern("_NET_WM_STATE_MAXIMIZED_VERT")),
                 static_cast<long>(x.Intern("_NET_WM_STATE_MAXIMIZED_HORZ")), kSourceIsPager, 0});
+}
+
+void RequestFullScreen(XClient& x, Window window)
+{
+    SendToRoot(x, window, "_NET_WM_STATE",
+               {kNetWmStateAdd, static_cast<long>(x.Intern("_NET_WM_STATE_FULLSCREEN")), 0, kSourceIsPager, 0});
 }
 
 void RequestActivate(XClient& x, Window window)
@@ -62,19 +95,20 @@ void SendDeleteWindow(XClient& x, Window window)
 
 void SyncWithWindowManager(XClient& x)
 {
+    if (AnswersOnlyAboutKnownWindows(x)) {
+        SyncThroughTheRootWindow(x);
+        return;
+    }
     // A window of its own for each sync, so that a late answer to an earlier
     // sync cannot pass for this one's; any answer for it follows everything sent before.
     Window probe = XCreateSimpleWindow(x.Dpy(), x.Root(), 0, 0, 1, 1, 0, 0, 0);
     XSelectInput(x.Dpy(), probe, PropertyChangeMask);
-    Atom extents = x.Intern("_NET_FRAME_EXTENTS");
-    auto answered = [&](const XEvent& event) {
-        return event.type == PropertyNotify && event.xproperty.window == probe && event.xproperty.atom == extents;
-    };
     Deadline deadline(kDefaultTimeout);
     bool done = false;
     while (!done && !deadline.Expired()) {
         SendToRoot(x, probe, "_NET_REQUEST_FRAME_EXTENTS", {0, 0, 0, 0, 0});
-        done = x.TryWaitForEvent(answered, std::min(deadline.Remaining(), kResendInterval)).has_value();
+        done = x.TryWaitForEvent(FrameExtentsSetOn(x, probe), std::min(deadline.Remaining(), kResendInterval))
+                   .has_value();
     }
     XDestroyWindow(x.Dpy(), probe);
     XFlush(x.Dpy());

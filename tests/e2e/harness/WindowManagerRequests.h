@@ -9,6 +9,7 @@
 namespace e2e {
 
 void RequestMaximise(XClient& x, Window window);
+void RequestFullScreen(XClient& x, Window window);
 // Activation as a taskbar asks for it: the window is raised and given the focus.
 void RequestActivate(XClient& x, Window window);
 // A resize through the core protocol, which the window manager intercepts.
