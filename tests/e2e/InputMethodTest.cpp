@@ -1,0 +1,86 @@
+// Typing through an input method as a Japanese user does: ibus with Anthy,
+// through XIM, on the desktop's own session bus. Committed half-width katakana go
+// into the cells, full-width characters are refused with a beep each and change
+// nothing, and keys typed with the input method off go in as they are.
+#include <gtest/gtest.h>
+
+#include "tests/e2e/MainWindowDriver.h"
+#include "tests/e2e/harness/InputMethodSession.h"
+#include "tests/e2e/harness/ProgramUnderTest.h"
+
+#include <memory>
+#include <optional>
+
+namespace e2e {
+namespace {
+
+class InputMethodTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        desktop_ = std::make_unique<Desktop>();
+        inputMethod_ = std::make_unique<InputMethodSession>(*desktop_);
+        ProgramCommand command = ProgramFromEnvironment();
+        for (const auto& [name, value] : InputMethodSession::ProgramEnvironment()) {
+            command.environment[name] = value;
+        }
+        session_ = std::make_unique<ProgramSession>(*desktop_, command);
+        program_ = std::make_unique<ProgramUnderTest>(*session_, command);
+        ui_.emplace(*desktop_, *program_);
+    }
+
+    void TearDown() override
+    {
+        ui_.reset();
+        program_.reset();
+        session_.reset();
+        inputMethod_.reset();
+        desktop_.reset();
+    }
+
+    // Anthy's own keys: Ctrl+J turns kana input on (hiragana) and off again
+    // (Latin); Ctrl+comma steps on to katakana, then to half-width katakana.
+    void TurnKanaOnOrOff() { ui_->Tap(XK_j, {XK_Control_L}); }
+    void NextKanaMode() { ui_->Tap(XK_comma, {XK_Control_L}); }
+    // Romaji, composed and then committed with Enter.
+    void Compose(std::string_view romaji)
+    {
+        ui_->Type(romaji);
+        ui_->Tap(XK_Return);
+    }
+
+    std::unique_ptr<Desktop> desktop_;
+    std::unique_ptr<InputMethodSession> inputMethod_;
+    std::unique_ptr<ProgramSession> session_;
+    std::unique_ptr<ProgramUnderTest> program_;
+    std::optional<MainWindowDriver> ui_;
+};
+
+TEST_F(InputMethodTest, CommittedHalfWidthKatakanaGoIntoTheCells)
+{
+    TurnKanaOnOrOff();
+    NextKanaMode();
+    NextKanaMode();
+    Compose("ka");
+    Compose("na");
+    TurnKanaOnOrOff();
+    ui_->Type("41");   // with the input method off, as without one
+
+    EXPECT_EQ(ui_->ReadFocusedFieldCells(), FieldCells({"ｶﾅ", "41"}));
+    EXPECT_EQ(ui_->Beeps(), 0);
+}
+
+TEST_F(InputMethodTest, CommittedFullWidthCharactersAreRefusedWithABeepEach)
+{
+    TurnKanaOnOrOff();
+    Compose("kana");   // commits かな at once
+    ui_->WaitForBeeps(2);
+    TurnKanaOnOrOff();
+    ui_->Type("41");   // into the first cell: the whole text was still selected
+
+    EXPECT_EQ(ui_->ReadFocusedFieldCells(), FieldCells({"41"}));
+    EXPECT_EQ(ui_->Beeps(), 2);
+}
+
+}  // namespace
+}  // namespace e2e

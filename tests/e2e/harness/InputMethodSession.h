@@ -1,0 +1,40 @@
+// What a Japanese desktop session gives its programs for typing: ibus with its
+// XIM server and the Anthy engine chosen, on a private session bus, with a home of
+// its own so that no settings or caches of the machine's are read or written.
+// Everything it started is stopped by PID when it goes away.
+#pragma once
+
+#include "tests/e2e/harness/ChildProcess.h"
+#include "tests/e2e/harness/Desktop.h"
+#include "tests/e2e/harness/SessionBus.h"
+
+#include <map>
+#include <memory>
+#include <string>
+
+namespace e2e {
+
+class InputMethodSession {
+public:
+    // Returns once the XIM server is registered on the display and Anthy is the
+    // engine that a new input context gets, in its Latin mode (typing goes through as it is).
+    explicit InputMethodSession(Desktop& desktop);
+    ~InputMethodSession();
+    InputMethodSession(const InputMethodSession&) = delete;
+    InputMethodSession& operator=(const InputMethodSession&) = delete;
+
+    // What a program needs to type through it: the input method named in
+    // XMODIFIERS, and a UTF-8 locale.
+    static std::map<std::string, std::string> ProgramEnvironment();
+
+private:
+    std::map<std::string, std::string> DaemonEnvironment(Desktop& desktop) const;
+    void ChooseEngine(const std::string& engine);
+
+    SessionBus bus_;
+    std::string home_;
+    std::string address_;
+    std::unique_ptr<ChildProcess> daemon_;
+};
+
+}  // namespace e2e
