@@ -1,18 +1,25 @@
 // Typing through an input method as a Japanese user does: ibus with Anthy,
-// through XIM, on the desktop's own session bus. Committed half-width katakana go
-// into the cells, full-width characters are refused with a beep each and change
+// through XIM, on the desktop's own session bus. What is being composed shows at
+// the position the next keystroke writes; committed half-width katakana go into
+// the cells, full-width characters are refused with a beep each and change
 // nothing, and keys typed with the input method off go in as they are.
 #include <gtest/gtest.h>
 
 #include "tests/e2e/MainWindowDriver.h"
 #include "tests/e2e/harness/InputMethodSession.h"
 #include "tests/e2e/harness/ProgramUnderTest.h"
+#include "tests/e2e/harness/WindowTree.h"
 
 #include <memory>
 #include <optional>
 
 namespace e2e {
 namespace {
+
+// MaskEdit1 in the window's client area, and where its first position begins
+// (inside the sunken edge and the text's margin).
+constexpr Rect kMaskEdit1{4, 28, 289, 25};
+constexpr int kFirstPositionX = kMaskEdit1.x + 4;
 
 class InputMethodTest : public ::testing::Test {
 protected:
@@ -80,6 +87,34 @@ TEST_F(InputMethodTest, CommittedFullWidthCharactersAreRefusedWithABeepEach)
 
     EXPECT_EQ(ui_->ReadFocusedFieldCells(), FieldCells({"41"}));
     EXPECT_EQ(ui_->Beeps(), 2);
+}
+
+TEST_F(InputMethodTest, TheCompositionShowsWhereTheNextKeystrokeWrites)
+{
+    ui_->Type("4142");   // the next keystroke writes the third cell
+    TurnKanaOnOrOff();
+    ui_->Type("ka");     // composing か, not yet committed
+
+    XClient& x = desktop_->X();
+    const Rect client = ClientRect(x, program_->MainWindow());
+    const int fieldLeft = client.x + kMaskEdit1.x;
+    const int fieldTop = client.y + kMaskEdit1.y;
+    std::optional<Rect> shown;
+    // The panel shows its popup first and then moves it to the place that the
+    // program gives; it must come to rest over the field, right of the two
+    // cells typed (more than a digit's width for each of their characters).
+    const auto overTheThirdCell = [&] {
+        shown = CompositionWindow(x);
+        return shown && shown->x > client.x + kFirstPositionX + 5 * 4 && shown->x < fieldLeft + kMaskEdit1.width &&
+               shown->y >= fieldTop && shown->y <= fieldTop + kMaskEdit1.height;
+    };
+    try {
+        x.WaitUntil(overTheThirdCell, "the composition over the field's third cell");
+    } catch (const TimeoutError& timeout) {
+        FAIL() << timeout.what() << "; the field's client area at " << Describe(client) << ", the composition "
+               << (shown ? "at " + Describe(*shown) : std::string("not shown"));
+    }
+    EXPECT_EQ(ui_->Beeps(), 0);
 }
 
 }  // namespace

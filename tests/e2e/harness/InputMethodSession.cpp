@@ -6,12 +6,19 @@
 
 #include <X11/Xlib.h>
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <algorithm>
+#include <filesystem>
+#include <fstream>
 #include <stdexcept>
 
 namespace e2e {
 
 namespace {
+
+constexpr const char* kPanel = "ibus-ui-gtk3";
 
 // The XIM server lists itself on the root window and owns its name as a selection.
 bool XimServerRegistered(XClient& x, const std::string& name)
@@ -22,16 +29,52 @@ bool XimServerRegistered(XClient& x, const std::string& name)
            XGetSelectionOwner(x.Dpy(), server) != None;
 }
 
+bool IsPanelProcess(long pid)
+{
+    std::ifstream comm("/proc/" + std::to_string(pid) + "/comm");
+    std::string name;
+    return std::getline(comm, name) && name == kPanel;
+}
+
 }  // namespace
+
+std::optional<Rect> CompositionWindow(XClient& x)
+{
+    Window root = None;
+    Window parent = None;
+    Window* children = nullptr;
+    unsigned int count = 0;
+    if (XQueryTree(x.Dpy(), x.Root(), &root, &parent, &children, &count) == 0) {
+        return std::nullopt;
+    }
+    std::optional<Rect> found;
+    for (unsigned int i = 0; i < count && !found; ++i) {
+        XWindowAttributes attributes{};
+        if (XGetWindowAttributes(x.Dpy(), children[i], &attributes) == 0 || attributes.map_state != IsViewable ||
+            !attributes.override_redirect) {
+            continue;
+        }
+        const std::optional<long> pid = PidOf(x, children[i]);
+        if (pid && IsPanelProcess(*pid)) {
+            found = Rect{attributes.x, attributes.y, attributes.width, attributes.height};
+        }
+    }
+    if (children != nullptr) {
+        XFree(children);
+    }
+    return found;
+}
 
 InputMethodSession::InputMethodSession(Desktop& desktop)
     : home_(MakeTemporaryDirectory("ibus-home")), address_("unix:path=" + bus_.RuntimeDirectory() + "/ibus")
 {
     try {
+        WriteSettings();
         ChildOptions daemon;
-        // No panel, no emoji helper, no settings service: the engine reads its
-        // defaults; no cache, so nothing is kept from a run before.
-        daemon.argv = {"ibus-daemon", "--xim", "--single", "--emoji-extension=disable", "--cache=none",
+        // Its panel shows what is being composed; no emoji helper and no settings
+        // service (settings come from the keyfile of the session's home); no
+        // cache, so nothing is kept from a run before.
+        daemon.argv = {"ibus-daemon", "--xim", "--config=disable", "--emoji-extension=disable", "--cache=none",
                        "--address=" + address_};
         daemon.environment = DaemonEnvironment(desktop);
         daemon.silent = true;
@@ -44,7 +87,7 @@ InputMethodSession::InputMethodSession(Desktop& desktop)
                 return XimServerRegistered(desktop.X(), "ibus");
             },
             "ibus's XIM server on the display");
-        ChooseEngine("anthy");
+        WaitForEngine(desktop, "anthy");
     } catch (...) {
         daemon_.reset();
         RemoveDirectory(home_);
@@ -73,7 +116,7 @@ std::map<std::string, std::string> InputMethodSession::DaemonEnvironment(Desktop
     environment["HOME"] = home_;
     environment["XDG_CONFIG_HOME"] = home_ + "/config";
     environment["XDG_CACHE_HOME"] = home_ + "/cache";
-    environment["GSETTINGS_BACKEND"] = "memory";
+    environment["GSETTINGS_BACKEND"] = "keyfile";
     environment["LC_ALL"] = "C.UTF-8";
     environment["NO_AT_BRIDGE"] = "1";
     // The engine is a Python program that needs the system's Python and its modules.
@@ -81,20 +124,57 @@ std::map<std::string, std::string> InputMethodSession::DaemonEnvironment(Desktop
     return environment;
 }
 
-void InputMethodSession::ChooseEngine(const std::string& engine)
+void InputMethodSession::WriteSettings() const
 {
-    // The reply comes once the daemon has the engine running; the ibus tool
-    // would also change the display's keyboard layout.
+    // The panel starts the first engine of its list; it keeps the display's
+    // keyboard as it is, where it would set its own layout for each engine.
+    const std::string directory = home_ + "/config/glib-2.0/settings";
+    std::filesystem::create_directories(directory);
+    std::ofstream(directory + "/keyfile") << "[desktop/ibus/general]\n"
+                                             "preload-engines=['anthy']\n"
+                                             "engines-order=['anthy']\n"
+                                             "use-system-keyboard-layout=true\n";
+}
+
+std::string InputMethodSession::GlobalEngine() const
+{
+    int pipeFds[2];
+    if (pipe2(pipeFds, O_CLOEXEC) != 0) {
+        throw std::runtime_error("cannot make a pipe to ask ibus for its engine");
+    }
     ChildOptions call;
     call.argv = {"dbus-send", "--bus=" + address_, "--print-reply", "--dest=org.freedesktop.IBus",
-                 "/org/freedesktop/IBus", "org.freedesktop.IBus.SetGlobalEngine", "string:" + engine};
-    call.silent = true;
-    ChildProcess process(call);
-    const std::optional<ExitStatus> status = process.WaitForExit(kDefaultTimeout);
-    if (!status || !status->exited || status->code != 0) {
-        throw std::runtime_error("ibus did not take the engine " + engine +
-                                 (status ? ": " + status->Describe() : std::string(" in time")));
+                 "/org/freedesktop/IBus", "org.freedesktop.DBus.Properties.Get", "string:org.freedesktop.IBus",
+                 "string:GlobalEngine"};
+    call.standardOutput = pipeFds[1];
+    call.standardError = open("/dev/null", O_WRONLY | O_CLOEXEC);   // "no global engine" before there is one
+    std::string reply;
+    {
+        ChildProcess process(call);
+        close(pipeFds[1]);
+        close(call.standardError);
+        char buffer[4096];
+        for (ssize_t count; (count = read(pipeFds[0], buffer, sizeof buffer)) > 0;) {
+            reply.append(buffer, static_cast<std::size_t>(count));
+        }
+        close(pipeFds[0]);
+        process.WaitForExit(kDefaultTimeout);
     }
+    // The engine's description: its name is the first string after the type's.
+    const std::string type = "string \"IBusEngineDesc\"";
+    const std::size_t typeAt = reply.find(type);
+    const std::size_t nameAt = typeAt == std::string::npos ? typeAt : reply.find("string \"", typeAt + type.size());
+    if (nameAt == std::string::npos) {
+        return {};
+    }
+    const std::size_t start = nameAt + std::string("string \"").size();
+    return reply.substr(start, reply.find('"', start) - start);
+}
+
+void InputMethodSession::WaitForEngine(Desktop& desktop, const std::string& engine)
+{
+    // The panel chooses the engine once it has started; it tells no one.
+    desktop.X().WaitUntil([&] { return GlobalEngine() == engine; }, "ibus's panel to choose " + engine);
 }
 
 }  // namespace e2e

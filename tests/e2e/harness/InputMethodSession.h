@@ -1,5 +1,5 @@
 // What a Japanese desktop session gives its programs for typing: ibus with its
-// XIM server and the Anthy engine chosen, on a private session bus, with a home of
+// XIM server, its panel and the Anthy engine chosen, on a private session bus, with a home of
 // its own so that no settings or caches of the machine's are read or written.
 // Everything it started is stopped by PID when it goes away.
 #pragma once
@@ -7,9 +7,11 @@
 #include "tests/e2e/harness/ChildProcess.h"
 #include "tests/e2e/harness/Desktop.h"
 #include "tests/e2e/harness/SessionBus.h"
+#include "tests/e2e/harness/WindowTree.h"
 
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 
 namespace e2e {
@@ -29,12 +31,19 @@ public:
 
 private:
     std::map<std::string, std::string> DaemonEnvironment(Desktop& desktop) const;
-    void ChooseEngine(const std::string& engine);
+    void WriteSettings() const;
+    // The engine that ibus gives a new input context, empty while it has none.
+    std::string GlobalEngine() const;
+    void WaitForEngine(Desktop& desktop, const std::string& engine);
 
     SessionBus bus_;
     std::string home_;
     std::string address_;
     std::unique_ptr<ChildProcess> daemon_;
 };
+
+// The popup in which ibus's panel shows what is being composed, where it is on
+// the screen; nothing while it does not show.
+std::optional<Rect> CompositionWindow(XClient& x);
 
 }  // namespace e2e
