@@ -10,8 +10,14 @@
 #include "tests/e2e/harness/ProgramUnderTest.h"
 #include "tests/e2e/harness/WindowTree.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <fstream>
+#include <iterator>
 #include <memory>
 #include <optional>
+#include <string>
 
 namespace e2e {
 namespace {
@@ -115,6 +121,36 @@ TEST_F(InputMethodTest, TheCompositionShowsWhereTheNextKeystrokeWrites)
                << (shown ? "at " + Describe(*shown) : std::string("not shown"));
     }
     EXPECT_EQ(ui_->Beeps(), 0);
+}
+
+// A session that names an input method that does not run: the program types
+// through Xlib's own composing, as with none named, and says nothing, where
+// FLTK alone would warn on standard error and open no input method at all.
+TEST(InputMethodNotRunningTest, KeysTypeAsWithoutOneAndNothingIsWrittenToStandardError)
+{
+    Desktop desktop;
+    const std::string directory = MakeTemporaryDirectory("noim");
+    const std::string errors = directory + "/stderr";
+    const int errorFd = open(errors.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+    ASSERT_GE(errorFd, 0);
+    ProgramCommand command = ProgramFromEnvironment();
+    for (const auto& [name, value] : InputMethodSession::ProgramEnvironment()) {
+        command.environment[name] = value;
+    }
+    command.standardError = errorFd;
+    {
+        ProgramSession session(desktop, command);
+        ProgramUnderTest program(session, command);
+        MainWindowDriver ui(desktop, program);
+        ui.Type("ｱｲ41");
+        EXPECT_EQ(ui.ReadFieldCells(), FieldCells({"ｱｲ", "41"}));
+        EXPECT_EQ(ui.Beeps(), 0);
+    }   // the program stopped by its PID
+    close(errorFd);
+    std::ifstream written(errors);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(written), std::istreambuf_iterator<char>()), "")
+        << "the program wrote to standard error";
+    RemoveDirectory(directory);
 }
 
 }  // namespace

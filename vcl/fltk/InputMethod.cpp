@@ -57,8 +57,8 @@ void ChooseInputMethod(Display* display)
         return;   // Xlib's own, as without XMODIFIERS
     }
     if (!ServerRuns(display, name)) {
-        // Without this, FLTK would open no input method at all, and keys that
-        // compose or that type kana would type nothing.
+        // Without this, FLTK would open no input method at all, losing Xlib's
+        // composing (dead keys, Compose), and warn on standard error.
         XSetLocaleModifiers("@im=none");
     }
 }
