@@ -1,5 +1,6 @@
-// Starting ibus-daemon with its XIM server, waiting for the server on the root
-// window, choosing the engine through ibus's own bus, and stopping it all.
+// Starting ibus-daemon with its XIM server and panel, waiting for the server on
+// the root window and for the panel's engine (asked through ibus's own bus), and
+// stopping it all; finding the panel's popup.
 #include "tests/e2e/harness/InputMethodSession.h"
 
 #include "tests/e2e/harness/WindowProperties.h"
