@@ -90,17 +90,22 @@ InputMethodSession::InputMethodSession(Desktop& desktop)
             "ibus's XIM server on the display");
         WaitForEngine(desktop, "anthy");
     } catch (...) {
-        daemon_.reset();
-        RemoveDirectory(home_);
+        Stop();
         throw;
     }
 }
 
 InputMethodSession::~InputMethodSession()
 {
-    // The XIM server and the engine leave the daemon for init; the session bus
-    // ends them with the rest of the session.
+    Stop();
+}
+
+void InputMethodSession::Stop()
+{
+    // The XIM server and the portal leave the daemon for init, and what is
+    // still ending may write into the home again: all of it goes first.
     daemon_.reset();
+    EndProcesses(ProcessesWith("HOME=" + home_));
     RemoveDirectory(home_);
 }
 

@@ -32,6 +32,7 @@ public:
 private:
     std::map<std::string, std::string> DaemonEnvironment(Desktop& desktop) const;
     void WriteSettings() const;
+    void Stop();
     // The engine that ibus gives a new input context, empty while it has none.
     std::string GlobalEngine() const;
     void WaitForEngine(Desktop& desktop, const std::string& engine);
