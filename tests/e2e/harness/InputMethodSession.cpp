@@ -37,6 +37,24 @@ bool IsPanelProcess(long pid)
     return std::getline(comm, name) && name == kPanel;
 }
 
+// The first quoted text after the label in dbus-send's printed reply; empty if none.
+std::string QuotedAfter(const std::string& reply, const std::string& label)
+{
+    const std::size_t labelAt = reply.find(label + "\"");
+    if (labelAt == std::string::npos) {
+        return {};
+    }
+    const std::size_t start = labelAt + label.size() + 1;
+    return reply.substr(start, reply.find('"', start) - start);
+}
+
+// The name in an engine's description: the first text after its type's name.
+std::string EngineNamed(const std::string& reply)
+{
+    const std::size_t typeAt = reply.find("string \"IBusEngineDesc\"");
+    return typeAt == std::string::npos ? std::string() : QuotedAfter(reply.substr(typeAt + 1), "string ");
+}
+
 }  // namespace
 
 std::optional<Rect> CompositionWindow(XClient& x)
@@ -142,18 +160,18 @@ void InputMethodSession::WriteSettings() const
                                              "use-system-keyboard-layout=true\n";
 }
 
-std::string InputMethodSession::GlobalEngine() const
+std::string InputMethodSession::Call(const std::string& destination, const std::string& object,
+                                     const std::vector<std::string>& method) const
 {
     int pipeFds[2];
     if (pipe2(pipeFds, O_CLOEXEC) != 0) {
-        throw std::runtime_error("cannot make a pipe to ask ibus for its engine");
+        throw std::runtime_error("cannot make a pipe for a call to ibus");
     }
     ChildOptions call;
-    call.argv = {"dbus-send", "--bus=" + address_, "--print-reply", "--dest=org.freedesktop.IBus",
-                 "/org/freedesktop/IBus", "org.freedesktop.DBus.Properties.Get", "string:org.freedesktop.IBus",
-                 "string:GlobalEngine"};
+    call.argv = {"dbus-send", "--bus=" + address_, "--print-reply", "--dest=" + destination, object};
+    call.argv.insert(call.argv.end(), method.begin(), method.end());
     call.standardOutput = pipeFds[1];
-    call.standardError = open("/dev/null", O_WRONLY | O_CLOEXEC);   // "no global engine" before there is one
+    call.standardError = open("/dev/null", O_WRONLY | O_CLOEXEC);   // an error reply, while there is nothing yet
     std::string reply;
     {
         ChildProcess process(call);
@@ -166,15 +184,13 @@ std::string InputMethodSession::GlobalEngine() const
         close(pipeFds[0]);
         process.WaitForExit(kDefaultTimeout);
     }
-    // The engine's description: its name is the first string after the type's.
-    const std::string type = "string \"IBusEngineDesc\"";
-    const std::size_t typeAt = reply.find(type);
-    const std::size_t nameAt = typeAt == std::string::npos ? typeAt : reply.find("string \"", typeAt + type.size());
-    if (nameAt == std::string::npos) {
-        return {};
-    }
-    const std::size_t start = nameAt + std::string("string \"").size();
-    return reply.substr(start, reply.find('"', start) - start);
+    return reply;
+}
+
+std::string InputMethodSession::GlobalEngine() const
+{
+    return EngineNamed(Call("org.freedesktop.IBus", "/org/freedesktop/IBus", {"org.freedesktop.DBus.Properties.Get",
+                                                      "string:org.freedesktop.IBus", "string:GlobalEngine"}));
 }
 
 void InputMethodSession::WaitForEngine(Desktop& desktop, const std::string& engine)

@@ -13,6 +13,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace e2e {
 
@@ -33,6 +34,9 @@ private:
     std::map<std::string, std::string> DaemonEnvironment(Desktop& desktop) const;
     void WriteSettings() const;
     void Stop();
+    // A method's reply on ibus's bus as dbus-send prints it; empty for an error.
+    std::string Call(const std::string& destination, const std::string& object,
+                     const std::vector<std::string>& method) const;
     // The engine that ibus gives a new input context, empty while it has none.
     std::string GlobalEngine() const;
     void WaitForEngine(Desktop& desktop, const std::string& engine);
