@@ -1,7 +1,7 @@
 // The start-up benchmark with an input method running: bench_startup's programs
-// on a desktop where ibus runs with its XIM server and the Anthy engine (the
-// end-to-end harness's session), each started with XMODIFIERS naming it and a
-// UTF-8 locale, as a Japanese desktop starts them.
+// on a desktop where ibus runs with its XIM server, its panel and the Anthy
+// engine (the end-to-end harness's session), each started with XMODIFIERS naming
+// it and a UTF-8 locale, as a Japanese desktop starts them.
 //
 // usage: bench_startup_ime [runs]
 #include "bench/startup/StartupRuns.h"
@@ -31,7 +31,7 @@ int main(int argc, char** argv)
     try {
         e2e::Desktop desktop;
         setenv("DISPLAY", desktop.DisplayName().c_str(), 1);
-        const e2e::InputMethodSession inputMethod(desktop);
+        const e2e::InputMethodSession inputMethod(desktop, e2e::InputMethodSession::Panel::Running);
         WindowWatch watch;
         RunAlternating(watch, subjects, runs);
         PrintTable(subjects, runs, "Xvfb + openbox + ibus (XIM, Anthy)", "fltk_reference");

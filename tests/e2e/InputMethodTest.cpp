@@ -29,10 +29,12 @@ constexpr int kFirstPositionX = kMaskEdit1.x + 4;
 
 class InputMethodTest : public ::testing::Test {
 protected:
-    void SetUp() override
+    void SetUp() override { Start(InputMethodSession::Panel::Off); }
+
+    void Start(InputMethodSession::Panel panel)
     {
         desktop_ = std::make_unique<Desktop>();
-        inputMethod_ = std::make_unique<InputMethodSession>(*desktop_);
+        inputMethod_ = std::make_unique<InputMethodSession>(*desktop_, panel);
         ProgramCommand command = ProgramFromEnvironment();
         for (const auto& [name, value] : InputMethodSession::ProgramEnvironment()) {
             command.environment[name] = value;
@@ -95,7 +97,13 @@ TEST_F(InputMethodTest, CommittedFullWidthCharactersAreRefusedWithABeepEach)
     EXPECT_EQ(ui_->Beeps(), 2);
 }
 
-TEST_F(InputMethodTest, TheCompositionShowsWhereTheNextKeystrokeWrites)
+// With the panel, which shows what is being composed.
+class InputMethodPanelTest : public InputMethodTest {
+protected:
+    void SetUp() override { Start(InputMethodSession::Panel::Running); }
+};
+
+TEST_F(InputMethodPanelTest, TheCompositionShowsWhereTheNextKeystrokeWrites)
 {
     ui_->Type("4142");   // the next keystroke writes the third cell
     TurnKanaOnOrOff();

@@ -84,17 +84,19 @@ std::optional<Rect> CompositionWindow(XClient& x)
     return found;
 }
 
-InputMethodSession::InputMethodSession(Desktop& desktop)
+InputMethodSession::InputMethodSession(Desktop& desktop, Panel panel)
     : home_(MakeTemporaryDirectory("ibus-home")), address_("unix:path=" + bus_.RuntimeDirectory() + "/ibus")
 {
     try {
         WriteSettings();
         ChildOptions daemon;
-        // Its panel shows what is being composed; no emoji helper and no settings
-        // service (settings come from the keyfile of the session's home); no
-        // cache, so nothing is kept from a run before.
+        // No emoji helper and no settings service (settings come from the
+        // keyfile of the session's home); no cache, so nothing is kept from a run before.
         daemon.argv = {"ibus-daemon", "--xim", "--config=disable", "--emoji-extension=disable", "--cache=none",
                        "--address=" + address_};
+        if (panel == Panel::Off) {
+            daemon.argv.push_back("--panel=disable");
+        }
         daemon.environment = DaemonEnvironment(desktop);
         daemon.silent = true;
         daemon_ = std::make_unique<ChildProcess>(daemon);
@@ -106,6 +108,13 @@ InputMethodSession::InputMethodSession(Desktop& desktop)
                 return XimServerRegistered(desktop.X(), "ibus");
             },
             "ibus's XIM server on the display");
+        // The panel chooses the first engine of its settings once it has started;
+        // without it, the session chooses.
+        if (panel == Panel::Off &&
+            Call("org.freedesktop.IBus", "/org/freedesktop/IBus",
+                 {"org.freedesktop.IBus.SetGlobalEngine", "string:anthy"}).empty()) {
+            throw std::runtime_error("ibus did not take the engine anthy");
+        }
         WaitForEngine(desktop, "anthy");
     } catch (...) {
         Stop();
@@ -195,8 +204,8 @@ std::string InputMethodSession::GlobalEngine() const
 
 void InputMethodSession::WaitForEngine(Desktop& desktop, const std::string& engine)
 {
-    // The panel chooses the engine once it has started; it tells no one.
-    desktop.X().WaitUntil([&] { return GlobalEngine() == engine; }, "ibus's panel to choose " + engine);
+    // The panel tells no one when it has chosen.
+    desktop.X().WaitUntil([&] { return GlobalEngine() == engine; }, "ibus to have the engine " + engine);
 }
 
 }  // namespace e2e

@@ -1,6 +1,7 @@
 // What a Japanese desktop session gives its programs for typing: ibus with its
-// XIM server, its panel and the Anthy engine chosen, on a private session bus, with a home of
-// its own so that no settings or caches of the machine's are read or written.
+// XIM server, the Anthy engine chosen and, where asked for, its panel, on a
+// private session bus, with a home of its own so that no settings or caches of
+// the machine's are read or written.
 // Everything it started is stopped by PID when it goes away.
 #pragma once
 
@@ -19,9 +20,13 @@ namespace e2e {
 
 class InputMethodSession {
 public:
+    // Whether ibus's panel runs, which shows what is being composed. It chooses
+    // the engine again, some time after it starts.
+    enum class Panel { Off, Running };
+
     // Returns once the XIM server is registered on the display and Anthy is the
     // engine that a new input context gets, in its Latin mode (typing goes through as it is).
-    explicit InputMethodSession(Desktop& desktop);
+    explicit InputMethodSession(Desktop& desktop, Panel panel = Panel::Off);
     ~InputMethodSession();
     InputMethodSession(const InputMethodSession&) = delete;
     InputMethodSession& operator=(const InputMethodSession&) = delete;
