@@ -11,22 +11,20 @@
 #include "vcl/TimeSeparator.h"
 #include "vcl/Toolkit.h"
 #include "vcl/Utf8.h"
-#include "winapi/Cp932Text.h"
 
+#include <algorithm>
 #include <vector>
 
 namespace {
 
-// Splits code page 932 text into its characters (one or two bytes each).
-std::vector<std::string_view> Cp932Characters(std::string_view text)
+// One typed character (UTF-8) through the cells' rules: false where it is refused.
+bool TypeCharacter(MaskEditModel& model, std::string_view utf8Character)
 {
-    std::vector<std::string_view> characters;
-    for (std::size_t i = 0; i < text.size();) {
-        const std::size_t length = winapi::Cp932CharLength(text, i);
-        characters.push_back(text.substr(i, length));
-        i += length;
+    try {
+        return model.TypeChar(FromDisplayText(utf8Character));
+    } catch (const Exception&) {
+        return false;   // a character that code page 932 does not have
     }
-    return characters;
 }
 
 // Whether a UTF-8 character may have a single-byte form in code page 932: ASCII
@@ -239,19 +237,17 @@ void TMaskEdit::Select(int start, int length)
 
 bool TMaskEdit::Type(MaskEditModel& model, const std::string& utf8)
 {
-    bool refused = false;
-    try {
-        const std::string cp932 = FromDisplayText(utf8);
-        for (std::string_view character : Cp932Characters(cp932)) {
-            refused = !model.TypeChar(character) || refused;
+    // An input method commits several characters at once: each is one keystroke.
+    bool typedAll = true;
+    for (std::size_t i = 0; i < utf8.size();) {
+        const std::size_t length = std::min(Utf8LeadLength(utf8[i]), utf8.size() - i);
+        if (!TypeCharacter(model, std::string_view(utf8).substr(i, length))) {
+            Toolkit().Beep();
+            typedAll = false;
         }
-    } catch (const Exception&) {
-        refused = true;   // a character that code page 932 does not have
+        i += length;
     }
-    if (refused) {
-        Toolkit().Beep();
-    }
-    return !refused;
+    return typedAll;
 }
 
 void TMaskEdit::FocusGained(MaskEditModel::FocusCause cause)

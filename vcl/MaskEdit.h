@@ -34,7 +34,8 @@ public:
     // From the toolkit. The keys: moving, selecting, deleting, Ctrl+C, Ctrl+X,
     // Ctrl+V and Ctrl+A; Enter, Escape, Up and Down are swallowed, Tab passed on.
     bool KeyDown(TKeyCode key, TShiftState shift) override;
-    // Characters typed (UTF-8): each goes in or is refused with the beep.
+    // Characters typed (UTF-8; an input method commits several at once): each
+    // goes in or is refused with a beep of its own.
     bool KeyPress(const std::string& utf8) override;
     void FocusGained(MaskEditModel::FocusCause cause);
     // A click (extend: with Shift, or a drag) at a position of the text. What
@@ -48,8 +49,8 @@ public:
     void DropText(int position, std::string_view utf8);
     // A text dropped on the field, or the clipboard's text after Ctrl+V.
     void PasteText(std::string_view utf8);
-    // Types utf8 at the caret as the keyboard would: false (after the beep)
-    // where some character was refused; the others went in.
+    // Types utf8 at the caret as the keyboard would: false where some character
+    // was refused (each with its beep); the others went in.
     bool TypeText(const std::string& utf8);
     // Selects length positions from start, as a drag over them would.
     void Select(int start, int length);

@@ -172,6 +172,11 @@ void MainWindowDriver::SyncWithProgram()
 std::vector<std::string> MainWindowDriver::ReadFieldCells()
 {
     ClickMaskEdit1();
+    return ReadFocusedFieldCells();
+}
+
+std::vector<std::string> MainWindowDriver::ReadFocusedFieldCells()
+{
     Tap(XK_Home);
     Tap(XK_End, {XK_Shift_L});
     return SplitCells(Copy());

@@ -53,6 +53,9 @@ public:
     // empty position as a space whether the field shows "_" or a space. Leaves
     // the focus in the field.
     std::vector<std::string> ReadFieldCells();
+    // The same with the focus in the field already, by keys alone: an input
+    // method passes keys on in their order, but a click may overtake them.
+    std::vector<std::string> ReadFocusedFieldCells();
 
     Window WaitForMessageDialog();
     void WaitUntilDialogClosed(Window dialog);

@@ -308,6 +308,37 @@ INSTANTIATE_TEST_SUITE_P(
                     RefusalCase{"SeparatorInTheLastCell", Typing("414243444546474849505152"), ":"}),
     CaseName<RefusalCase>);
 
+// Text that an input method commits at once: each character typed in turn.
+struct CommitCase {
+    std::string name;
+    std::string committed;   // UTF-8
+    std::string text;        // the field's text after it, code page 932
+    int beeps;
+};
+
+void PrintTo(const CommitCase& c, std::ostream* out)
+{
+    *out << c.name;
+}
+
+class CommittedText : public MainForm, public testing::WithParamInterface<CommitCase> {};
+
+TEST_P(CommittedText, GoesInCharacterByCharacterWithABeepForEachRefused)
+{
+    Form1->MaskEdit1->KeyPress(GetParam().committed);
+    EXPECT_EQ(Form1->MaskEdit1->Text(), GetParam().text);
+    EXPECT_EQ(Fake().Beeps, GetParam().beeps);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    InputMethod, CommittedText,
+    testing::Values(CommitCase{"HalfWidthKatakana", "ｶﾅ", "\xB6\xC5:  :  :  :  :  :  :  :  :  :  :  :  ", 0},
+                    CommitCase{"FullWidthOnly", "かな", "  :  :  :  :  :  :  :  :  :  :  :  :  ", 2},
+                    CommitCase{"Mixed", "ｶかﾅ", "\xB6\xC5:  :  :  :  :  :  :  :  :  :  :  :  ", 1},
+                    CommitCase{"NoCodePage932Form", "😀4😀", "4 :  :  :  :  :  :  :  :  :  :  :  :  ", 2},
+                    CommitCase{"LettersAndDigits", "4a", "4a:  :  :  :  :  :  :  :  :  :  :  :  ", 0}),
+    CaseName<CommitCase>);
+
 // What a posted message found shown while the program waited in a modal loop.
 struct DialogSeen {
     int Windows = 0;

@@ -1,8 +1,10 @@
-// Opening the X display, reading Xft.dpi, registering IPAPGothic and beeping.
+// Opening the X display with its input method, reading Xft.dpi, registering
+// IPAPGothic and beeping.
 #include "vcl/fltk/Display.h"
 
 #include "vcl/SysUtils.h"
 #include "vcl/XftDpi.h"
+#include "vcl/fltk/InputMethod.h"
 
 #include <FL/Fl.H>
 #include <FL/fl_ask.H>
@@ -34,6 +36,7 @@ void EnsureDisplay()
                             ? "Cannot open the display \"" + std::string(name) + "\""
                             : std::string("Cannot open the display: DISPLAY is not set"));
     }
+    ChooseInputMethod(display);
     fl_open_display(display);
 }
 

@@ -2,7 +2,8 @@
 // for the Windows system's Japanese faces, and the beep.
 #pragma once
 
-// Opens the display once, with the user's locale for everything but numbers.
+// Opens the display once, with the user's locale for everything but numbers
+// and the session's input method.
 // Throws Exception naming the display when it cannot be opened, where the
 // toolkit alone would end the process.
 void EnsureDisplay();

@@ -54,6 +54,8 @@ private:
     int TextAreaWidth() const { return w() - Fl::box_dw(box()) - 2 * TextMargin; }
     // Where the line begins, centred in the box; with the text's font set.
     int TextTop() const { return y() + Fl::box_dy(box()) + (h() - Fl::box_dh(box()) - fl_height()) / 2; }
+    // The position the next keystroke writes: the first while all is selected.
+    int WritePosition() const { return view_.AllSelected ? 0 : view_.Caret; }
     // Scrolls so that the position the next keystroke writes is in view, or the
     // start of the text while all of it is selected.
     void ScrollIntoView(const std::vector<int>& offsets);
@@ -68,6 +70,9 @@ private:
 
     void DrawText(int top) const;
     void DrawSelectionOrCaret(const std::vector<int>& offsets, int top) const;
+    // Where an input method shows what is being composed: the position the next
+    // keystroke writes, on the text's baseline.
+    void ShowInputSpot(const std::vector<int>& offsets, int top) const;
 
     // Tab navigation arrives inside the key's event, a click inside the push;
     // anything else is the window getting the focus back from outside.
@@ -89,7 +94,7 @@ private:
 
 void TMaskEditWidget::ScrollIntoView(const std::vector<int>& offsets)
 {
-    const int target = view_.AllSelected ? 0 : view_.Caret;
+    const int target = WritePosition();
     const int targetLeft = offsets[target];
     const int targetRight = offsets[std::min(target + 1, Length())];
     if (targetRight - scroll_ > TextAreaWidth()) {
@@ -163,6 +168,7 @@ void TMaskEditWidget::draw()
     DrawText(top);
     if (Fl::focus() == this) {
         DrawSelectionOrCaret(offsets, top);
+        ShowInputSpot(offsets, top);
     }
     fl_pop_clip();
 }
@@ -191,6 +197,12 @@ void TMaskEditWidget::DrawSelectionOrCaret(const std::vector<int>& offsets, int 
     fl_color(fl_contrast(textColor_, FL_SELECTION_COLOR));
     DrawText(top);
     fl_pop_clip();
+}
+
+void TMaskEditWidget::ShowInputSpot(const std::vector<int>& offsets, int top) const
+{
+    fl_set_spot(textFont_, textSize_, TextLeft() + offsets[WritePosition()], top + fl_height() - fl_descent(),
+                TextAreaWidth(), fl_height(), window());
 }
 
 int TMaskEditWidget::HandleEvent(int event)

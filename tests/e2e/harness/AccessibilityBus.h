@@ -6,6 +6,7 @@
 
 #include "tests/e2e/harness/ChildProcess.h"
 #include "tests/e2e/harness/Desktop.h"
+#include "tests/e2e/harness/SessionBus.h"
 
 #include <map>
 #include <memory>
@@ -20,29 +21,16 @@ public:
     AccessibilityBus(const AccessibilityBus&) = delete;
     AccessibilityBus& operator=(const AccessibilityBus&) = delete;
 
-    const std::string& SessionAddress() const { return sessionAddress_; }
+    const std::string& SessionAddress() const { return session_.Address(); }
     const std::string& Address() const { return address_; }
     // What a program of the session has in its environment: the session bus
     // and a runtime directory of the session's own.
     std::map<std::string, std::string> SessionEnvironment() const;
 
 private:
-    void Stop();
-
-    std::string runtimeDirectory_;
-    std::unique_ptr<ChildProcess> session_;
+    SessionBus session_;   // goes after the launcher
     std::unique_ptr<ChildProcess> launcher_;
-    std::string sessionAddress_;
     std::string address_;
 };
-
-// A directory of the harness's own under /tmp, removed with what is in it.
-std::string MakeTemporaryDirectory(const std::string& purpose);
-void RemoveDirectory(const std::string& path);
-// The processes that have variable (NAME=value) in their environment.
-std::vector<pid_t> ProcessesWith(const std::string& variable);
-// Ends processes that are not the harness's children by their PIDs: SIGTERM,
-// a bounded wait for them to go, then SIGKILL.
-void EndProcesses(const std::vector<pid_t>& pids);
 
 }  // namespace e2e
