@@ -45,10 +45,14 @@ foreach(package ${MSI} ${ZIP})
   endif()
 endforeach()
 
-# Summary: for x64, compressed (word count bit 2), needing no elevation (bit 8).
+# Summary: for x64 in Japanese, compressed (word count bit 2), needing no
+# elevation (bit 8), with the version's package code.
 execute_process(COMMAND ${MSIINFO} suminfo ${MSI} OUTPUT_VARIABLE summary)
-if(NOT summary MATCHES "\nTemplate: x64;")
-  fail("the package is not for x64:\n${summary}")
+if(NOT summary MATCHES "\nTemplate: x64;1041\n")
+  fail("the package is not for x64 in Japanese (1041):\n${summary}")
+endif()
+if(NOT summary MATCHES "\nRevision number \\(UUID\\): {${PACKAGE_CODE}}\n")
+  fail("the package code is not the version's {${PACKAGE_CODE}}:\n${summary}")
 endif()
 if(summary MATCHES "\nSource: ([0-9]+)")
   math(EXPR wordCount "${CMAKE_MATCH_1} & 10")
@@ -63,7 +67,12 @@ endif()
 # ALLUSERS, so that the installation is the user's.
 expect_rows(_ForceCodepage "932|_ForceCodepage")
 expect_rows(Property "ProductName|hex2ascii" "Manufacturer|hex2ascii developers" "ProductVersion|${VERSION}"
-  "UpgradeCode|{${UPGRADE_CODE}}" "ProductLanguage|1041" "ARPPRODUCTICON|hex2ascii.ico")
+  "UpgradeCode|{${UPGRADE_CODE}}" "ProductCode|{${PRODUCT_CODE}}" "ProductLanguage|1041"
+  "ARPPRODUCTICON|hex2ascii.ico")
+# Programs and Features shows the installed folder: set once costing has resolved it.
+# (type 51: a property set from a formatted text, 2048: its value kept out of the log)
+expect_rows(CustomAction "SetInstallLocation|2099|ARPINSTALLLOCATION|[INSTALLFOLDER]")
+expect_rows(InstallExecuteSequence "CostFinalize||1000" "SetInstallLocation||1001")
 msi_table(Property properties)
 if(properties MATCHES "\nALLUSERS\t")
   fail("ALLUSERS is set: the installation would be the machine's")
@@ -73,7 +82,8 @@ endif()
 # the program's icon.
 expect_rows(Directory "UserProgramsFolder|LocalAppDataFolder|Programs"
   "INSTALLFOLDER|UserProgramsFolder|hex2ascii" "ProgramMenuFolder|TARGETDIR|.")
-expect_rows(File "hex2ascii.exe|Program|hex2ascii.exe")
+file(SIZE ${PROGRAM} programSize)
+expect_rows(File "hex2ascii.exe|Program|hex2ascii.exe|${programSize}|${VERSION}.0" "LICENSE.txt|Program|LICENSE.txt")
 msi_table(Shortcut shortcuts)
 string(REGEX MATCH "\nStartMenuShortcut\t[^\n]*" shortcut "${shortcuts}")
 string(REPLACE "\t" ";" shortcut "${shortcut}")
@@ -106,26 +116,31 @@ foreach(row IN LISTS rows)
   endif()
 endforeach()
 
-# The files: the program as built, and its icon.
+# The files: the program as built, the licence, and the icon.
 file(REMOVE_RECURSE ${WORK})
 file(MAKE_DIRECTORY ${WORK}/msi ${WORK}/streams ${WORK}/zip)
 execute_process(COMMAND ${MSIEXTRACT} -C ${WORK}/msi ${MSI} OUTPUT_QUIET RESULT_VARIABLE result)
 file(GLOB_RECURSE extracted RELATIVE ${WORK}/msi ${WORK}/msi/*)
-if(NOT result EQUAL 0 OR NOT extracted STREQUAL "Programs/hex2ascii/hex2ascii.exe")
+list(SORT extracted)
+if(NOT result EQUAL 0 OR NOT extracted STREQUAL "Programs/hex2ascii/LICENSE.txt;Programs/hex2ascii/hex2ascii.exe")
   fail("the installer holds '${extracted}' (msiextract: ${result})")
 else()
   expect_same(${WORK}/msi/Programs/hex2ascii/hex2ascii.exe ${PROGRAM} "the installed program")
+  expect_same(${WORK}/msi/Programs/hex2ascii/LICENSE.txt ${LICENCE} "the installed licence")
 endif()
 execute_process(COMMAND ${MSIDUMP} -s -d ${WORK}/streams ${MSI} OUTPUT_QUIET RESULT_VARIABLE result)
 expect_same(${WORK}/streams/_Streams/Icon.hex2ascii.ico ${ICON} "the product's and the shortcut's icon")
 
 execute_process(COMMAND ${CMAKE_COMMAND} -E tar tf ${ZIP} OUTPUT_VARIABLE zipped RESULT_VARIABLE result)
 string(STRIP "${zipped}" zipped)
-if(NOT result EQUAL 0 OR NOT zipped STREQUAL "hex2ascii.exe")
+string(REPLACE "\n" ";" zipped "${zipped}")
+list(SORT zipped)
+if(NOT result EQUAL 0 OR NOT zipped STREQUAL "LICENSE.txt;hex2ascii.exe")
   fail("the zip holds '${zipped}'")
 else()
   execute_process(COMMAND ${CMAKE_COMMAND} -E tar xf ${ZIP} WORKING_DIRECTORY ${WORK}/zip)
   expect_same(${WORK}/zip/hex2ascii.exe ${PROGRAM} "the zipped program")
+  expect_same(${WORK}/zip/LICENSE.txt ${LICENCE} "the zipped licence")
 endif()
 
 if(failures)
