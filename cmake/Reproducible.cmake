@@ -8,7 +8,8 @@ else()
     OUTPUT_VARIABLE HEX2ASCII_SOURCE_DATE_EPOCH OUTPUT_STRIP_TRAILING_WHITESPACE ERROR_QUIET)
 endif()
 if(NOT HEX2ASCII_SOURCE_DATE_EPOCH MATCHES "^[0-9]+$")
-  message(FATAL_ERROR "Set SOURCE_DATE_EPOCH to the time of the sources (no git history here to take it from)")
+  string(TIMESTAMP HEX2ASCII_SOURCE_DATE_EPOCH "%s" UTC)
+  message(WARNING "No SOURCE_DATE_EPOCH and no git history: the artefacts carry this configuration's time")
 endif()
 
 # The linker writes it as the PE's time stamp.
