@@ -1,7 +1,7 @@
-# Settings every target of our own shares: warnings are errors here, never in
-# the third-party headers we include.
+# Settings every target of our own shares: the warnings (errors where
+# HEX2ASCII_WERROR is on), never those of the third-party headers we include.
 function(hex2ascii_warnings target)
-  target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic -Werror)
+  target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic $<$<BOOL:${HEX2ASCII_WERROR}>:-Werror>)
 endfunction()
 
 # A GoogleTest executable of ours, registered with ctest test by test. Where the

@@ -1,5 +1,7 @@
-# Builds the installer: cmake -DWIXL=... -DMSIBUILD=... -DMSIINFO=... -DSOURCE=<.wxs>
-#   -DPROGRAM=<hex2ascii.exe> -DICON=<.ico> -DSHORTCUT_NAME=<name> -DOUTPUT=<.msi> -P build-msi.cmake
+# Builds the installer: cmake -DWIXL=... -DMSIBUILD=... -DMSIINFO=... -DFAKETIME=...
+#   -DSOURCE_DATE_EPOCH=<seconds> -DSOURCE=<.wxs> -DPROGRAM=<hex2ascii.exe> -DICON=<.ico>
+#   -DLICENCE=<text> -DVERSION=<x.y.z> -DPACKAGE_CODE=<uuid> -DSHORTCUT_NAME=<name>
+#   -DOUTPUT=<.msi> -P build-msi.cmake
 #
 # wixl writes a database whose string pool has no code page of its own (0, the
 # installing system's ANSI code page): the .wxs's Product Codepage goes only into
@@ -29,9 +31,16 @@ file(REMOVE_RECURSE ${stage})
 file(MAKE_DIRECTORY ${stage})
 file(COPY_FILE ${PROGRAM} ${stage}/hex2ascii.exe)
 file(COPY_FILE ${ICON} ${stage}/hex2ascii.ico)
+file(COPY_FILE ${LICENCE} ${stage}/LICENSE.txt)
+foreach(file hex2ascii.exe hex2ascii.ico LICENSE.txt)
+  execute_process(COMMAND touch --date=@${SOURCE_DATE_EPOCH} ${stage}/${file} COMMAND_ERROR_IS_FATAL ANY)
+endforeach()
 
+set(ENV{TZ} UTC)
+execute_process(COMMAND date --utc --date=@${SOURCE_DATE_EPOCH} "+%Y-%m-%d %H:%M:%S"
+  OUTPUT_VARIABLE stoppedClock OUTPUT_STRIP_TRAILING_WHITESPACE COMMAND_ERROR_IS_FATAL ANY)
 function(run)
-  execute_process(COMMAND ${ARGN} WORKING_DIRECTORY ${stage} RESULT_VARIABLE result
+  execute_process(COMMAND ${FAKETIME} -f "${stoppedClock}" ${ARGN} WORKING_DIRECTORY ${stage} RESULT_VARIABLE result
     OUTPUT_VARIABLE output ERROR_VARIABLE output)
   if(NOT result EQUAL 0)
     message(FATAL_ERROR "${ARGN} failed (${result}):\n${output}")
@@ -39,9 +48,17 @@ function(run)
 endfunction()
 
 set(ENV{WINDOWS_LANGUAGE} ja)
-run(${WIXL} --arch x64 -D ProgramFile=hex2ascii.exe -D IconFile=hex2ascii.ico -o ${partial} ${SOURCE})
+run(${WIXL} --arch x64 -D ProgramFile=hex2ascii.exe -D IconFile=hex2ascii.ico -D LicenceFile=LICENSE.txt -o ${partial} ${SOURCE})
 file(WRITE ${stage}/_ForceCodepage.idt "\r\n\r\n932\t_ForceCodepage\r\n")
 run(${MSIBUILD} ${partial} -i _ForceCodepage.idt)
+# The summary's template "x64;1041" holds a ";", which run() would split as a
+# list: this call stands alone.
+execute_process(COMMAND ${FAKETIME} -f "${stoppedClock}"
+    ${MSIBUILD} ${partial} -s "hex2ascii ${VERSION}" "hex2ascii developers" "x64;1041" "{${PACKAGE_CODE}}"
+  WORKING_DIRECTORY ${stage} COMMAND_ERROR_IS_FATAL ANY)
+run(${MSIBUILD} ${partial}
+  -q "UPDATE `File` SET `Version` = '${VERSION}.0' WHERE `File` = 'hex2ascii.exe'"
+  -q "UPDATE `InstallExecuteSequence` SET `Sequence` = 1001 WHERE `Action` = 'SetInstallLocation'")
 unset(ENV{WINDOWS_LANGUAGE})
 file(REMOVE_RECURSE ${stage})
 

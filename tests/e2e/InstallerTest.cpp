@@ -174,6 +174,7 @@ struct UninstallEntry {
     std::string publisher;
     std::string displayVersion;
     std::string uninstallString;
+    std::string installLocation;
 };
 
 struct Shortcut {
@@ -278,9 +279,9 @@ protected:
     {
         std::vector<UninstallEntry> entries;
         for (std::vector<std::string>& r : Records(Probe({"uninstall-entries"}), "entry")) {
-            r.resize(7);
+            r.resize(8);
             if (r[3] == displayName) {
-                entries.push_back({r[1], r[2], r[3], r[4], r[5], r[6]});
+                entries.push_back({r[1], r[2], r[3], r[4], r[5], r[6], r[7]});
             }
         }
         return entries;
@@ -416,6 +417,7 @@ TEST_F(InstallerTest, InstallsForTheUserRunsFromTheStartMenuAndUninstallsWithout
     ASSERT_TRUE(shortcut.target.ends_with(kInstalledProgramTail)) << "the shortcut's target: " << shortcut.target;
     const std::string folder = shortcut.target.substr(0, shortcut.target.size() - std::string("hex2ascii.exe").size());
     EXPECT_EQ(shortcut.workingDirectory, folder);
+    EXPECT_EQ(entries[0].installLocation, folder) << "the installed location that Programs and Features shows";
     EXPECT_EQ(shortcut.icon, product.icon);
     EXPECT_EQ(shortcut.iconIndex, "0");
     const fs::path installedProgram = UnixPath(shortcut.target);

@@ -15,6 +15,7 @@
 //   uninstall-entries the uninstall entries of the user and of the machine (the
 //                     registry keys that Programs and Features lists):
 //                       entry  HKCU|HKLM  KEY  DISPLAY-NAME  PUBLISHER  DISPLAY-VERSION  UNINSTALL-STRING
+//                              INSTALL-LOCATION
 // Exit code 0, or 2 with a line on standard error if the command could not be carried out.
 // The wide interfaces throughout: the names of msi.h's properties follow UNICODE.
 #ifndef UNICODE
@@ -239,7 +240,8 @@ void ListUninstallEntries(HKEY root, const wchar_t* rootName)
         std::wstring displayName = StringValue(entry, L"DisplayName");
         if (!displayName.empty()) {
             Record({L"entry", rootName, name, displayName, StringValue(entry, L"Publisher"),
-                    StringValue(entry, L"DisplayVersion"), StringValue(entry, L"UninstallString")});
+                    StringValue(entry, L"DisplayVersion"), StringValue(entry, L"UninstallString"),
+                    StringValue(entry, L"InstallLocation")});
         }
         RegCloseKey(entry);
     }
