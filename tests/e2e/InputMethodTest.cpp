@@ -8,6 +8,7 @@
 #include "tests/e2e/MainWindowDriver.h"
 #include "tests/e2e/harness/InputMethodSession.h"
 #include "tests/e2e/harness/ProgramUnderTest.h"
+#include "tests/e2e/harness/ScreenImage.h"
 #include "tests/e2e/harness/WindowTree.h"
 
 #include <fcntl.h>
@@ -63,6 +64,18 @@ protected:
         ui_->Type(romaji);
         ui_->Tap(XK_Return);
     }
+    // The same for a commit that the field takes. The commit reaches the program
+    // on its own way from the input method, which keys typed just after it and
+    // passed on untouched may overtake: so, as a person does, the next key waits
+    // until the field shows the committed text.
+    void ComposeIntoTheField(std::string_view romaji)
+    {
+        const Rect field = ui_->MaskEdit1OnScreen();
+        const RgbImage before = CaptureScreen(desktop_->X(), field);
+        Compose(romaji);
+        desktop_->X().WaitUntil([&] { return !(CaptureScreen(desktop_->X(), field) == before); },
+                                "the field to show what was committed");
+    }
 
     std::unique_ptr<Desktop> desktop_;
     std::unique_ptr<InputMethodSession> inputMethod_;
@@ -76,8 +89,8 @@ TEST_F(InputMethodTest, CommittedHalfWidthKatakanaGoIntoTheCells)
     TurnKanaOnOrOff();
     NextKanaMode();
     NextKanaMode();
-    Compose("ka");
-    Compose("na");
+    ComposeIntoTheField("ka");
+    ComposeIntoTheField("na");
     TurnKanaOnOrOff();
     ui_->Type("41");   // with the input method off, as without one
 
