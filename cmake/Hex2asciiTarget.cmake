@@ -38,7 +38,7 @@ function(hex2ascii_add_resources target)
     DEPENDS ${files} ${PROJECT_SOURCE_DIR}/cmake/EmbedResources.cmake
     COMMENT "Embedding the resources of ${target}"
     VERBATIM)
-  target_sources(${target} PRIVATE ${output} ${PROJECT_SOURCE_DIR}/vcl/Resources.cpp)
+  target_sources(${target} PRIVATE ${output} ${PROJECT_SOURCE_DIR}/vcl/streaming/Resources.cpp)
 endfunction()
 
 # A small Windows program or DLL that a Linux build runs under Wine (a test's

@@ -1,7 +1,7 @@
 // Fuzz target of the default application title: any path gives a title no longer
 // than its file name in bytes, and valid UTF-8 whenever the path is.
-#include "vcl/ApplicationTitle.h"
-#include "vcl/Utf8.h"
+#include "vcl/controls/ApplicationTitle.h"
+#include "vcl/support/Utf8.h"
 
 #include <cstdint>
 #include <cstdlib>

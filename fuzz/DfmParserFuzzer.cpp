@@ -1,6 +1,6 @@
 // Fuzz target of the form-resource reader: any bytes give a tree or an EReadError
 // whose message names the resource and a line; nothing else may escape.
-#include "vcl/DfmTree.h"
+#include "vcl/streaming/DfmTree.h"
 
 #include <cstdint>
 #include <cstdlib>

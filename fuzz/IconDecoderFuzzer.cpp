@@ -1,8 +1,8 @@
 // Fuzz target of the icon decoder: any bytes give either a picture whose size
 // and pixel count agree, or an Exception; never a crash or a read out of bounds.
-#include "vcl/IconDecoder.h"
+#include "vcl/support/IconDecoder.h"
 
-#include "vcl/SysUtils.h"
+#include "vcl/support/SysUtils.h"
 
 #include <cstdint>
 #include <cstdio>

@@ -1,9 +1,9 @@
 // Fuzz target of the masked edit field: drives the model with any sequence of
 // keys, pastes, selections, moves, focus changes and texts decoded from the input
 // and checks after each step that the field's text keeps the mask's shape.
-#include "vcl/MaskEditModel.h"
+#include "vcl/controls/MaskEditModel.h"
 
-#include "vcl/SysUtils.h"
+#include "vcl/support/SysUtils.h"
 #include "winapi/Windows.h"
 
 #include <cstdint>

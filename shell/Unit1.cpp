@@ -3,7 +3,7 @@
 #include "shell/Unit1.h"
 
 #include "conversion/ConvertCells.h"
-#include "vcl/Dialogs.h"
+#include "vcl/controls/Dialogs.h"
 
 TForm1* Form1 = nullptr;
 

@@ -2,13 +2,13 @@
 // red output field and the two hidden memos that hold the code table.
 #pragma once
 
-#include "vcl/Button.h"
-#include "vcl/Edit.h"
-#include "vcl/Form.h"
-#include "vcl/Label.h"
-#include "vcl/MaskEdit.h"
-#include "vcl/Memo.h"
-#include "vcl/Panel.h"
+#include "vcl/controls/Button.h"
+#include "vcl/controls/Edit.h"
+#include "vcl/controls/Form.h"
+#include "vcl/controls/Label.h"
+#include "vcl/controls/MaskEdit.h"
+#include "vcl/controls/Memo.h"
+#include "vcl/controls/Panel.h"
 
 class TForm1 : public TForm {
 public:

@@ -2,7 +2,7 @@
 // the guard that shows a start-up failure in the error box. The exit code is 0
 // on every path, and the command line is never read.
 #include "shell/Unit1.h"
-#include "vcl/Application.h"
+#include "vcl/controls/Application.h"
 
 #include <exception>
 

@@ -3,7 +3,7 @@
 // a click converting through them.
 #include "shell/Unit1.h"
 #include "tests/e2e/harness/VirtualDisplay.h"
-#include "vcl/Application.h"
+#include "vcl/controls/Application.h"
 
 #include <gtest/gtest.h>
 

@@ -4,7 +4,7 @@
 #pragma once
 
 #include "tests/vcl/fake/FakeToolkit.h"
-#include "vcl/Form.h"
+#include "vcl/controls/Form.h"
 
 #include <array>
 #include <string>

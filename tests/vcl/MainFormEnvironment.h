@@ -5,7 +5,7 @@
 
 #include "shell/Unit1.h"
 #include "tests/vcl/fake/FakeToolkit.h"
-#include "vcl/Application.h"
+#include "vcl/controls/Application.h"
 
 #include <gtest/gtest.h>
 

@@ -3,7 +3,7 @@
 // needs (the component's always; text, action or window where it has them).
 #pragma once
 
-#include "vcl/Accessible.h"
+#include "vcl/accessibility/Accessible.h"
 
 #include <atk/atk.h>
 

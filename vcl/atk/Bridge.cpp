@@ -1,7 +1,7 @@
 // The module's entry: the application's ATK root through AtkUtil, the ATK
 // bridge started with no arguments, GLib's main context driven from the
 // program's loop, and the class library's events turned into ATK's signals.
-#include "vcl/AccessibilityBridge.h"
+#include "vcl/accessibility/AccessibilityBridge.h"
 #include "vcl/atk/AccessibleObject.h"
 
 #include <atk-bridge.h>

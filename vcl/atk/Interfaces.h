@@ -1,7 +1,7 @@
 // The ATK interfaces that the object types add, each from the model's side of it.
 #pragma once
 
-#include "vcl/Accessible.h"
+#include "vcl/accessibility/Accessible.h"
 
 #include <atk/atk.h>
 #include <glib-object.h>

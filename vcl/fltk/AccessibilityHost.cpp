@@ -2,8 +2,8 @@
 // into FLTK's wait; the module's work runs right after the wait.
 #include "vcl/fltk/AccessibilityHost.h"
 
-#include "vcl/AccessibilityBridge.h"
-#include "vcl/Toolkit.h"
+#include "vcl/accessibility/AccessibilityBridge.h"
+#include "vcl/toolkit/Toolkit.h"
 #include "vcl/fltk/AccessibilityBus.h"
 
 #include <FL/Fl.H>

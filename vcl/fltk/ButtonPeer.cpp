@@ -1,6 +1,6 @@
 // TButton over an FLTK button; its keys are the control's (TButton::KeyDown).
-#include "vcl/Button.h"
-#include "vcl/BackEndPeers.h"
+#include "vcl/controls/Button.h"
+#include "vcl/toolkit/BackEndPeers.h"
 #include "vcl/fltk/WidgetPeer.h"
 
 #include <FL/Fl_Button.H>

@@ -2,7 +2,7 @@
 // window and picked out of FLTK's events by a system event handler.
 #include "vcl/fltk/ClipboardText.h"
 
-#include "vcl/DispatchGuard.h"
+#include "vcl/controls/DispatchGuard.h"
 #include "vcl/fltk/Display.h"
 
 #include <FL/Fl.H>

@@ -6,7 +6,7 @@
 // FLTK's own reader loses a long text now and then (it deletes the first piece
 // before reading it) and waits for the pieces with the loop stopped.
 
-#include "vcl/Toolkit.h"
+#include "vcl/toolkit/Toolkit.h"
 
 #include <functional>
 #include <string_view>

@@ -2,8 +2,8 @@
 // IPAPGothic and beeping.
 #include "vcl/fltk/Display.h"
 
-#include "vcl/SysUtils.h"
-#include "vcl/XftDpi.h"
+#include "vcl/support/SysUtils.h"
+#include "vcl/support/XftDpi.h"
 #include "vcl/fltk/InputMethod.h"
 
 #include <FL/Fl.H>

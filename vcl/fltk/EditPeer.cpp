@@ -1,6 +1,6 @@
 // TEdit over an FLTK input field (read-only: FLTK's output field behaviour).
-#include "vcl/Edit.h"
-#include "vcl/BackEndPeers.h"
+#include "vcl/controls/Edit.h"
+#include "vcl/toolkit/BackEndPeers.h"
 #include "vcl/fltk/WidgetPeer.h"
 
 #include <FL/Fl_Input.H>

@@ -1,11 +1,11 @@
 // The toolkit interface over FLTK and Xlib: the back end that the X11 program links.
-#include "vcl/Toolkit.h"
+#include "vcl/toolkit/Toolkit.h"
 
 #include "vcl/fltk/ClipboardText.h"
 #include "vcl/fltk/Display.h"
 #include "vcl/fltk/MessageLoop.h"
 #include "vcl/fltk/PeerLook.h"
-#include "vcl/BackEndPeers.h"
+#include "vcl/toolkit/BackEndPeers.h"
 #include "vcl/fltk/WidgetPeer.h"
 
 #include <FL/Fl.H>

@@ -1,8 +1,8 @@
 // Where FLTK has the focus, handed to TScreen::FocusMoved.
 #include "vcl/fltk/FocusReport.h"
 
-#include "vcl/Form.h"
-#include "vcl/Screen.h"
+#include "vcl/controls/Form.h"
+#include "vcl/controls/Screen.h"
 #include "vcl/fltk/WidgetPeer.h"
 
 #include <FL/Fl.H>

@@ -1,12 +1,12 @@
 // A form's FLTK window: its fixed client area, held against the window manager
 // too, its names and kind for the window manager, closing, modality, the dialog
 // keys and the focus cycle.
-#include "vcl/DispatchGuard.h"
-#include "vcl/Form.h"
+#include "vcl/controls/DispatchGuard.h"
+#include "vcl/controls/Form.h"
 #include "vcl/fltk/AccessibilityHost.h"
 #include "vcl/fltk/FrameExtents.h"
 #include "vcl/fltk/IconImage.h"
-#include "vcl/BackEndPeers.h"
+#include "vcl/toolkit/BackEndPeers.h"
 #include "vcl/fltk/WidgetPeer.h"
 #include "vcl/fltk/WindowProperties.h"
 

@@ -1,7 +1,7 @@
 // The decoded icon's RGBA pixels wrapped as an FLTK image.
 #include "vcl/fltk/IconImage.h"
 
-#include "vcl/IconDecoder.h"
+#include "vcl/support/IconDecoder.h"
 
 #include <FL/Fl_RGB_Image.H>
 

@@ -1,6 +1,6 @@
 // TLabel over an FLTK box that draws nothing but its text, top left.
-#include "vcl/Label.h"
-#include "vcl/BackEndPeers.h"
+#include "vcl/controls/Label.h"
+#include "vcl/toolkit/BackEndPeers.h"
 #include "vcl/fltk/WidgetPeer.h"
 
 #include <FL/Fl_Box.H>

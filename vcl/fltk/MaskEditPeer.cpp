@@ -1,8 +1,8 @@
 // TMaskEdit's FLTK widget: draws the field's view with its selection and caret,
 // and hands clicks, focus and drops to the control.
-#include "vcl/DispatchGuard.h"
-#include "vcl/MaskEdit.h"
-#include "vcl/BackEndPeers.h"
+#include "vcl/controls/DispatchGuard.h"
+#include "vcl/controls/MaskEdit.h"
+#include "vcl/toolkit/BackEndPeers.h"
 #include "vcl/fltk/WidgetPeer.h"
 
 #include <FL/Fl_Window.H>

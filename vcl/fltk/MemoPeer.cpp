@@ -1,6 +1,6 @@
 // TMemo over an FLTK text display with a buffer of its own.
-#include "vcl/Memo.h"
-#include "vcl/BackEndPeers.h"
+#include "vcl/controls/Memo.h"
+#include "vcl/toolkit/BackEndPeers.h"
 #include "vcl/fltk/WidgetPeer.h"
 
 #include <FL/Fl_Text_Buffer.H>

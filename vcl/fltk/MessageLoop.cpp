@@ -2,14 +2,14 @@
 // the exit on a lost X server, and the application icon for every window.
 #include "vcl/fltk/MessageLoop.h"
 
-#include "vcl/DispatchGuard.h"
-#include "vcl/IconDecoder.h"
+#include "vcl/controls/DispatchGuard.h"
+#include "vcl/support/IconDecoder.h"
 #include "vcl/fltk/AccessibilityHost.h"
 #include "vcl/fltk/FocusReport.h"
 #include "vcl/fltk/IconImage.h"
 #include "vcl/fltk/Display.h"
 #include "vcl/fltk/WindowProperties.h"
-#include "vcl/SysUtils.h"
+#include "vcl/support/SysUtils.h"
 
 #include <FL/Fl.H>
 #include <FL/Fl_RGB_Image.H>

@@ -1,6 +1,6 @@
 // TPanel over an FLTK group whose box draws the bevel.
-#include "vcl/Panel.h"
-#include "vcl/BackEndPeers.h"
+#include "vcl/controls/Panel.h"
+#include "vcl/toolkit/BackEndPeers.h"
 #include "vcl/fltk/WidgetPeer.h"
 
 namespace {

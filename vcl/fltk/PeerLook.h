@@ -1,7 +1,7 @@
 // How the class library's fonts, colours and captions look in FLTK's terms.
 #pragma once
 
-#include "vcl/ControlPeers.h"
+#include "vcl/toolkit/ControlPeers.h"
 
 #include <FL/Enumerations.H>
 

@@ -1,7 +1,7 @@
 // TImage's one picture drawn in FLTK, which has no stock stop icon: a red disc
 // with a white cross, as the system draws it.
-#include "vcl/Image.h"
-#include "vcl/BackEndPeers.h"
+#include "vcl/controls/Image.h"
+#include "vcl/toolkit/BackEndPeers.h"
 #include "vcl/fltk/WidgetPeer.h"
 
 #include <FL/fl_draw.H>

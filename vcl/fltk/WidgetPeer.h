@@ -2,7 +2,7 @@
 // and the link back to the control that it shows.
 #pragma once
 
-#include "vcl/Control.h"
+#include "vcl/controls/Control.h"
 #include "vcl/fltk/PeerLook.h"
 
 #include <FL/Fl.H>

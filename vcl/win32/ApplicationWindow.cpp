@@ -3,8 +3,8 @@
 // passed on to its forms, the clipboard's delivery.
 #include "vcl/win32/ApplicationWindow.h"
 
-#include "vcl/DispatchGuard.h"
-#include "vcl/SysUtils.h"
+#include "vcl/controls/DispatchGuard.h"
+#include "vcl/support/SysUtils.h"
 #include "vcl/win32/Clipboard.h"
 #include "vcl/win32/PeerWindow.h"
 #include "vcl/win32/WideText.h"

@@ -1,9 +1,9 @@
 // TButton over a push button. A click is the system's (BN_CLICKED); the keys
 // are the control's (TButton::KeyDown), Enter included, which the dialog
 // manager would otherwise turn into the form's IDOK.
-#include "vcl/Button.h"
+#include "vcl/controls/Button.h"
 #include "vcl/win32/PeerWindow.h"
-#include "vcl/BackEndPeers.h"
+#include "vcl/toolkit/BackEndPeers.h"
 
 namespace {
 

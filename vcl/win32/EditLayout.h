@@ -2,7 +2,7 @@
 // of both text fields over it.
 #pragma once
 
-#include "vcl/ControlPeers.h"
+#include "vcl/toolkit/ControlPeers.h"
 #include "vcl/win32/SystemHeaders.h"
 
 #include <cstddef>

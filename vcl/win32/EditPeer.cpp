@@ -1,9 +1,9 @@
 // TEdit over the system's edit control, which edits itself; read-only it still
 // takes the focus and lets its text be selected and copied.
-#include "vcl/Edit.h"
+#include "vcl/controls/Edit.h"
 #include "vcl/win32/EditLayout.h"
 #include "vcl/win32/PeerWindow.h"
-#include "vcl/BackEndPeers.h"
+#include "vcl/toolkit/BackEndPeers.h"
 #include "vcl/win32/Utf16Offsets.h"
 #include "vcl/win32/WideText.h"
 

@@ -3,7 +3,7 @@
 // FindResourceW, LoadResource and LockResource. An icon group is handed over
 // as the icon file it was made from, which is what the table of the other
 // builds holds.
-#include "vcl/Resources.h"
+#include "vcl/streaming/Resources.h"
 
 #include "vcl/win32/IconGroup.h"
 #include "vcl/win32/SystemHeaders.h"

@@ -1,7 +1,7 @@
 // Choosing the face among the installed fonts, and the cache of the fonts made.
 #include "vcl/win32/Fonts.h"
 
-#include "vcl/Font.h"
+#include "vcl/controls/Font.h"
 #include "vcl/win32/WideText.h"
 
 #include <array>

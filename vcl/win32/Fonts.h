@@ -2,7 +2,7 @@
 // form's font name, made once and kept for the program's life.
 #pragma once
 
-#include "vcl/ControlPeers.h"
+#include "vcl/toolkit/ControlPeers.h"
 #include "vcl/win32/SystemHeaders.h"
 
 #include <string>

@@ -2,12 +2,12 @@
 // titles, closing, minimising with the application, modality, the dialog keys
 // that the dialog manager turns into IDOK and IDCANCEL, and the focus kept
 // across activation.
-#include "vcl/Form.h"
-#include "vcl/SysUtils.h"
+#include "vcl/controls/Form.h"
+#include "vcl/support/SysUtils.h"
 #include "vcl/win32/ApplicationWindow.h"
 #include "vcl/win32/KeyInput.h"
 #include "vcl/win32/PeerWindow.h"
-#include "vcl/BackEndPeers.h"
+#include "vcl/toolkit/BackEndPeers.h"
 #include "vcl/win32/WindowClasses.h"
 
 #include <string>

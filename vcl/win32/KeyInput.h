@@ -1,7 +1,7 @@
 // Keys as the controls receive them, from the system's key messages.
 #pragma once
 
-#include "vcl/Keys.h"
+#include "vcl/toolkit/Keys.h"
 #include "vcl/win32/SystemHeaders.h"
 
 // The key code of a WM_KEYDOWN's virtual key: the same value where the class

@@ -1,8 +1,8 @@
 // TLabel over a static control: its text as it is ("&" is no mnemonic),
 // wrapped at its width or on one line, on its parent's background.
-#include "vcl/Label.h"
+#include "vcl/controls/Label.h"
 #include "vcl/win32/PeerWindow.h"
-#include "vcl/BackEndPeers.h"
+#include "vcl/toolkit/BackEndPeers.h"
 
 namespace {
 

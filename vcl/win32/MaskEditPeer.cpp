@@ -2,13 +2,13 @@
 // (its text, selection and caret) is set on it, and every key, character,
 // click, clipboard command and focus goes to the control, never to the edit
 // control's own editing.
-#include "vcl/MaskEdit.h"
+#include "vcl/controls/MaskEdit.h"
 #include "vcl/win32/Clipboard.h"
 #include "vcl/win32/EditLayout.h"
 #include "vcl/win32/Fonts.h"
 #include "vcl/win32/MessageLoop.h"
 #include "vcl/win32/PeerWindow.h"
-#include "vcl/BackEndPeers.h"
+#include "vcl/toolkit/BackEndPeers.h"
 #include "vcl/win32/Utf16Offsets.h"
 #include "vcl/win32/WideText.h"
 

@@ -1,8 +1,8 @@
 // TMemo over a read-only multi-line edit control. The program's memos are
 // hidden and never get one; a shown memo does.
-#include "vcl/Memo.h"
+#include "vcl/controls/Memo.h"
 #include "vcl/win32/PeerWindow.h"
-#include "vcl/BackEndPeers.h"
+#include "vcl/toolkit/BackEndPeers.h"
 
 #include <string>
 

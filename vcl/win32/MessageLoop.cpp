@@ -2,7 +2,7 @@
 // kept for the controls that ask what brought it.
 #include "vcl/win32/MessageLoop.h"
 
-#include "vcl/DispatchGuard.h"
+#include "vcl/controls/DispatchGuard.h"
 #include "vcl/win32/ApplicationWindow.h"
 #include "vcl/win32/PeerWindow.h"
 

@@ -1,8 +1,8 @@
 // TPanel over a window of the back end's own class that paints its colour, its
 // one-pixel bevel and its centred caption, and holds the controls on it.
-#include "vcl/Panel.h"
+#include "vcl/controls/Panel.h"
 #include "vcl/win32/PeerWindow.h"
-#include "vcl/BackEndPeers.h"
+#include "vcl/toolkit/BackEndPeers.h"
 #include "vcl/win32/WindowClasses.h"
 
 #include <string>

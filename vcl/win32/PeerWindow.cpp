@@ -3,9 +3,9 @@
 // notifications and colours to the child, and deletion once out of them.
 #include "vcl/win32/PeerWindow.h"
 
-#include "vcl/DispatchGuard.h"
-#include "vcl/Form.h"
-#include "vcl/SysUtils.h"
+#include "vcl/controls/DispatchGuard.h"
+#include "vcl/controls/Form.h"
+#include "vcl/support/SysUtils.h"
 #include "vcl/win32/Clipboard.h"
 #include "vcl/win32/Fonts.h"
 #include "vcl/win32/KeyInput.h"

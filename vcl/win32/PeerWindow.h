@@ -3,7 +3,7 @@
 // waits until the peer is out of the messages it is handling.
 #pragma once
 
-#include "vcl/Control.h"
+#include "vcl/controls/Control.h"
 #include "vcl/win32/SystemHeaders.h"
 
 #include <span>

@@ -1,8 +1,8 @@
 // TImage's one picture, the system's stop sign (IDI_HAND), in a static control
 // that stretches it to the image's size.
-#include "vcl/Image.h"
+#include "vcl/controls/Image.h"
 #include "vcl/win32/PeerWindow.h"
-#include "vcl/BackEndPeers.h"
+#include "vcl/toolkit/BackEndPeers.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 // path, the screen's resolution and work area, the user's time format.
 #pragma once
 
-#include "vcl/Geometry.h"
+#include "vcl/toolkit/Geometry.h"
 
 #include <string>
 

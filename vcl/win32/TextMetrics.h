@@ -1,8 +1,8 @@
 // Text measured as the system draws it, for the layout of labels and the message box.
 #pragma once
 
-#include "vcl/ControlPeers.h"
-#include "vcl/Geometry.h"
+#include "vcl/toolkit/ControlPeers.h"
+#include "vcl/toolkit/Geometry.h"
 
 #include <string>
 

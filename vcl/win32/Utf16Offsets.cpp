@@ -1,7 +1,7 @@
 // Counting UTF-16 units along a UTF-8 text.
 #include "vcl/win32/Utf16Offsets.h"
 
-#include "vcl/Utf8.h"
+#include "vcl/support/Utf8.h"
 
 #include <algorithm>
 

@@ -1,12 +1,12 @@
 // The toolkit interface over the Win32 API: the back end that the Windows
 // program links.
-#include "vcl/Toolkit.h"
+#include "vcl/toolkit/Toolkit.h"
 
 #include "vcl/win32/ApplicationWindow.h"
 #include "vcl/win32/Clipboard.h"
 #include "vcl/win32/MessageLoop.h"
 #include "vcl/win32/PeerWindow.h"
-#include "vcl/BackEndPeers.h"
+#include "vcl/toolkit/BackEndPeers.h"
 #include "vcl/win32/SystemInfo.h"
 #include "vcl/win32/TextMetrics.h"
 #include "vcl/win32/WideText.h"

@@ -6,7 +6,7 @@
 // first line, under Wine a sixth of the time to the first paint.
 #include "vcl/win32/WindowClasses.h"
 
-#include "vcl/SysUtils.h"
+#include "vcl/support/SysUtils.h"
 #include "vcl/win32/ApplicationWindow.h"
 #include "vcl/win32/PeerWindow.h"
 

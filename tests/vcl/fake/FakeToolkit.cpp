@@ -1,17 +1,17 @@
 // The recording back end of the unit tests.
 #include "tests/vcl/fake/FakeToolkit.h"
 
-#include "vcl/Button.h"
-#include "vcl/Edit.h"
-#include "vcl/Form.h"
-#include "vcl/Image.h"
-#include "vcl/Label.h"
-#include "vcl/MaskEdit.h"
-#include "vcl/Memo.h"
-#include "vcl/Panel.h"
-#include "vcl/DispatchGuard.h"
-#include "vcl/SysUtils.h"
-#include "vcl/Utf8.h"
+#include "vcl/controls/Button.h"
+#include "vcl/controls/Edit.h"
+#include "vcl/controls/Form.h"
+#include "vcl/controls/Image.h"
+#include "vcl/controls/Label.h"
+#include "vcl/controls/MaskEdit.h"
+#include "vcl/controls/Memo.h"
+#include "vcl/controls/Panel.h"
+#include "vcl/controls/DispatchGuard.h"
+#include "vcl/support/SysUtils.h"
+#include "vcl/support/Utf8.h"
 
 #ifdef _WIN32
 #include "winapi/Utf16.h"

@@ -3,7 +3,7 @@
 // entry points, as a real back end does) and script the message loop.
 #pragma once
 
-#include "vcl/Toolkit.h"
+#include "vcl/toolkit/Toolkit.h"
 
 #include <cstddef>
 #include <deque>

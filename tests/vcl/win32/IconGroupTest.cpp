@@ -2,7 +2,7 @@
 // own icon, split as windres splits it, decodes to the same picture.
 #include "vcl/win32/IconGroup.h"
 
-#include "vcl/IconDecoder.h"
+#include "vcl/support/IconDecoder.h"
 
 #include <gtest/gtest.h>
 

@@ -3,7 +3,7 @@
 #include "vcl/win32/TimePicture.h"
 
 #include "tests/CaseName.h"
-#include "vcl/TimeSeparator.h"
+#include "vcl/support/TimeSeparator.h"
 
 #include <gtest/gtest.h>
 

@@ -1,0 +1,36 @@
+// TButtonAccessible: the default button's state and the queued click.
+#include "vcl/accessibility/ButtonAccessible.h"
+
+#include "vcl/controls/Button.h"
+#include "vcl/toolkit/Toolkit.h"
+
+TButtonAccessible::TButtonAccessible(TButton& button) : TControlAccessible(button, TAccessibleRole::PushButton) {}
+
+TButton& TButtonAccessible::Button() const
+{
+    return static_cast<TButton&>(Control());
+}
+
+TAccessibleStates TButtonAccessible::States() const
+{
+    return TControlAccessible::States() | (Button().Default() ? TAccessibleStates{asDefault} : 0u);
+}
+
+std::string TButtonAccessible::ActionName(int index) const
+{
+    return index == 0 ? "click" : std::string();
+}
+
+bool TButtonAccessible::DoAction(int index)
+{
+    if (index != 0 || (States() & asEnabled) == 0) {
+        return false;
+    }
+    // The object goes with its button: a click queued for a button gone since is dropped.
+    Toolkit().Queue([alive = std::weak_ptr<char>(alive_), &button = Button()] {
+        if (!alive.expired()) {
+            button.Click();
+        }
+    });
+    return true;
+}

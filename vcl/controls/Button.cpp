@@ -1,0 +1,50 @@
+// TButton: its keys, its properties and its peer.
+#include "vcl/controls/Button.h"
+
+#include "vcl/accessibility/ButtonAccessible.h"
+#include "vcl/streaming/FormReader.h"
+#include "vcl/streaming/PropertyValues.h"
+#include "vcl/toolkit/Toolkit.h"
+
+namespace {
+
+void SetOnClick(TComponent& target, const DfmValue& value, TFormReader& reader)
+{
+    static_cast<TControl&>(target).OnClick = reader.Method(value);
+}
+
+const TPropertyInfo buttonProperties[] = {
+    {"Caption", SetWith<&TControl::SetCaption, StringValue>},
+    {"OnClick", SetOnClick},
+    {"Default", SetWith<&TButton::SetDefault, BooleanValue>},
+    {"Cancel", SetWith<&TButton::SetCancel, BooleanValue>},
+};
+
+} // namespace
+
+const TPropertyTable TButton::Properties{&TWinControl::Properties, buttonProperties};
+
+TButton::TButton(TComponent* owner) : TWinControl(owner)
+{
+    SetBounds(0, 0, 75, 25);
+}
+
+bool TButton::KeyDown(TKeyCode key, TShiftState shift)
+{
+    const bool space = key == VK_SPACE && shift == 0;
+    if (key != VK_RETURN && !space) {
+        return false;
+    }
+    Click();   // the button may be gone afterwards: touch nothing
+    return true;
+}
+
+std::unique_ptr<TAccessible> TButton::CreateAccessible()
+{
+    return std::make_unique<TButtonAccessible>(*this);
+}
+
+TPeerPtr<TControlPeer> TButton::CreatePeer()
+{
+    return Toolkit().CreateButtonPeer(*this, ParentPeer());
+}

@@ -1,0 +1,29 @@
+// TButton: a push button. A click, or Space or Enter while it has the focus,
+// runs OnClick. On a dialog it may be the default button (Enter) and the
+// cancel button (Escape) of its form.
+#pragma once
+
+#include "vcl/controls/WinControl.h"
+
+class TButton : public TWinControl {
+public:
+    explicit TButton(TComponent* owner);
+
+    bool Default() const { return default_; }
+    void SetDefault(bool isDefault) { default_ = isDefault; }
+    bool Cancel() const { return cancel_; }
+    void SetCancel(bool cancel) { cancel_ = cancel; }
+
+    bool KeyDown(TKeyCode key, TShiftState shift) override;
+
+    static const TPropertyTable Properties;
+    const TPropertyTable& PublishedProperties() const override { return Properties; }
+
+protected:
+    TPeerPtr<TControlPeer> CreatePeer() override;
+    std::unique_ptr<TAccessible> CreateAccessible() override;
+
+private:
+    bool default_ = false;
+    bool cancel_ = false;
+};

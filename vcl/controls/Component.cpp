@@ -1,0 +1,62 @@
+// TComponent: the owner list, names and the freeing of owned components.
+#include "vcl/controls/Component.h"
+
+#include "vcl/support/SysUtils.h"
+
+#include <algorithm>
+
+TComponent::TComponent(TComponent* owner) : owner_(owner)
+{
+    if (owner_ != nullptr) {
+        owner_->components_.push_back(this);
+    }
+}
+
+TComponent::~TComponent()
+{
+    DestroyComponents();
+    if (owner_ != nullptr) {
+        owner_->RemoveComponent(this);
+    }
+}
+
+void TComponent::SetName(std::string name)
+{
+    if (owner_ != nullptr && !name.empty()) {
+        const TComponent* existing = owner_->FindComponent(name);
+        if (existing != nullptr && existing != this) {
+            throw Exception("A component named " + name + " already exists");
+        }
+    }
+    name_ = std::move(name);
+}
+
+TComponent* TComponent::Components(int index) const
+{
+    if (index < 0 || index >= ComponentCount()) {
+        throw Exception("Component index out of bounds (" + std::to_string(index) + ")");
+    }
+    return components_[static_cast<std::size_t>(index)];
+}
+
+TComponent* TComponent::FindComponent(std::string_view name) const
+{
+    const auto found = std::ranges::find_if(components_, [&](const TComponent* c) {
+        return SameText(c->Name(), name);
+    });
+    return found == components_.end() ? nullptr : *found;
+}
+
+void TComponent::DestroyComponents()
+{
+    // Each component removes itself from this list as it goes.
+    while (!components_.empty()) {
+        delete components_.back();
+    }
+}
+
+void TComponent::RemoveComponent(TComponent* component)
+{
+    std::erase(components_, component);
+    ComponentRemoved(component);
+}

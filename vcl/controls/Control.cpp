@@ -1,0 +1,330 @@
+// TControl: its properties, its place on the parent, the life of its peer and
+// the guarded dispatch of toolkit events.
+#include "vcl/controls/Control.h"
+
+#include "vcl/accessibility/ControlAccessible.h"
+#include "vcl/controls/DispatchGuard.h"
+#include "vcl/toolkit/DisplayText.h"
+#include "vcl/controls/Form.h"
+#include "vcl/support/MulDiv.h"
+#include "vcl/streaming/PropertyValues.h"
+#include "vcl/controls/WinControl.h"
+
+namespace {
+
+// Font.Name and the like: the control's own font, through TFont's setter.
+template <auto Set, auto Read>
+void SetFontWith(TComponent& target, const DfmValue& value, TFormReader&)
+{
+    (static_cast<TControl&>(target).Font().*Set)(Read(value));
+}
+
+const TPropertyInfo controlProperties[] = {
+    {"Left", SetWith<&TControl::SetLeft, IntegerValue>},
+    {"Top", SetWith<&TControl::SetTop, IntegerValue>},
+    {"Width", SetWith<&TControl::SetWidth, IntegerValue>},
+    {"Height", SetWith<&TControl::SetHeight, IntegerValue>},
+    {"Visible", SetWith<&TControl::SetVisible, BooleanValue>},
+    {"Enabled", SetWith<&TControl::SetEnabled, BooleanValue>},
+    {"Color", SetWith<&TControl::SetColor, ColorValue>},
+    {"ParentFont", SetWith<&TControl::SetParentFont, BooleanValue>},
+    {"Font.Name", SetFontWith<&TFont::SetName, StringValue>},
+    {"Font.Height", SetFontWith<&TFont::SetHeight, IntegerValue>},
+    {"Font.Color", SetFontWith<&TFont::SetColor, ColorValue>},
+    {"Font.Charset", SetFontWith<&TFont::SetCharset, CharsetValue>},
+    {"Font.Style", SetFontWith<&TFont::SetStyle, FontStyleValue>},
+};
+
+} // namespace
+
+void CheckPosition(int position)
+{
+    if (position < MinPosition || position > MaxExtent) {
+        throw Exception("A position of " + std::to_string(position) + " pixels is outside the screen's range");
+    }
+}
+
+void CheckExtent(int extent)
+{
+    if (extent < 0) {
+        throw Exception("A control's width and height cannot be negative");
+    }
+    if (extent > MaxExtent) {
+        throw Exception("A size of " + std::to_string(extent) + " pixels is larger than a window can be");
+    }
+}
+
+const TPropertyTable TControl::Properties{nullptr, controlProperties};
+
+TControl::TControl(TComponent* owner) : TComponent(owner)
+{
+    font_.OnChange = [this] { FontChanged(); };
+}
+
+TControl::~TControl()
+{
+    if (TForm* form = GetParentForm(*this); form != nullptr && form != this) {
+        form->ControlDestroyed(this);
+    }
+    if (accessible_) {
+        NotifyAccessible(TAccessibleEventKind::Destroyed, *accessible_);
+    }
+    SetParent(nullptr);
+    DestroyHandle();
+}
+
+void TControl::SetParent(TWinControl* parent)
+{
+    if (parent == parent_) {
+        return;
+    }
+    if (parent_ != nullptr) {
+        parent_->RemoveControl(this);
+    }
+    parent_ = parent;
+    if (parent_ != nullptr) {
+        parent_->InsertControl(this);
+        SyncParentFont();
+    }
+}
+
+void TControl::SetLeft(int left)
+{
+    SetBounds(left, top_, width_, height_);
+}
+
+void TControl::SetTop(int top)
+{
+    SetBounds(left_, top, width_, height_);
+}
+
+void TControl::SetWidth(int width)
+{
+    SetBounds(left_, top_, width, height_);
+}
+
+void TControl::SetHeight(int height)
+{
+    SetBounds(left_, top_, width_, height);
+}
+
+void TControl::SetBounds(int left, int top, int width, int height)
+{
+    CheckPosition(left);
+    CheckPosition(top);
+    CheckExtent(width);
+    CheckExtent(height);
+    // A control inside a window moves only at the class library's hands, so its
+    // peer already stands where it stood; a window the user may have moved is
+    // placed again.
+    const bool unchanged = left == left_ && top == top_ && width == width_ && height == height_;
+    left_ = left;
+    top_ = top;
+    width_ = width;
+    height_ = height;
+    if (peer_ && !(unchanged && parent_ != nullptr)) {
+        UpdatePeerBounds();
+    }
+}
+
+void TControl::SetVisible(bool visible)
+{
+    const bool changed = visible != visible_;
+    const int index = changed && AccessibilityListening() ? AccessibleIndex(*this) : 0;
+    visible_ = visible;
+    if (peer_) {
+        UpdatePeerVisible();
+    } else if (visible_ && parent_ != nullptr && parent_->HandleAllocated()) {
+        HandleNeeded();   // shown for the first time
+    }
+    if (changed && peer_) {   // what has no window yet was never seen
+        AnnounceVisibility(*this, visible_, index);
+    }
+}
+
+void TControl::SetEnabled(bool enabled)
+{
+    enabled_ = enabled;
+    if (peer_) {
+        UpdatePeerEnabled();
+    }
+    AnnounceEnabled(*this);
+}
+
+void TControl::SetParentFont(bool parentFont)
+{
+    parentFont_ = parentFont;
+    SyncParentFont();
+}
+
+void TControl::SetColor(TColor color)
+{
+    color_ = color;
+    if (peer_) {
+        UpdatePeerColor();
+    }
+}
+
+void TControl::SetCaption(std::string caption)
+{
+    caption_ = std::move(caption);
+    if (peer_) {
+        UpdatePeerCaption();
+    }
+    AnnounceName(*this);
+}
+
+void TControl::ChangeScale(int multiplier, int divisor)
+{
+    SetBounds(MulDiv(left_, multiplier, divisor), MulDiv(top_, multiplier, divisor),
+              MulDiv(width_, multiplier, divisor), MulDiv(height_, multiplier, divisor));
+    ScaleFont(multiplier, divisor);
+}
+
+void TControl::ScaleFont(int multiplier, int divisor)
+{
+    if (!parentFont_) {
+        font_.SetHeight(MulDiv(font_.Height(), multiplier, divisor));
+    }
+}
+
+void TControl::Loaded()
+{
+    SyncParentFont();
+}
+
+void TControl::HandleNeeded()
+{
+    if (parent_ != nullptr) {
+        parent_->HandleNeeded();   // which makes the visible children's peers too
+    }
+    if (peer_) {
+        return;
+    }
+    CreateHandle();
+    if (parent_ != nullptr) {
+        parent_->ArrangeChildPeers();
+    }
+}
+
+void TControl::CreateHandle()
+{
+    peer_ = CreatePeer();
+    UpdatePeer();
+}
+
+void TControl::DestroyHandle()
+{
+    peer_.reset();
+}
+
+TControlPeer& TControl::ParentPeer() const
+{
+    // HandleNeeded makes the parent's peer before the child's.
+    return *parent_->Peer();
+}
+
+void TControl::UpdatePeer()
+{
+    UpdatePeerBounds();
+    UpdatePeerFont();
+    UpdatePeerColor();
+    UpdatePeerCaption();
+    UpdatePeerEnabled();
+    UpdatePeerVisible();
+}
+
+void TControl::UpdatePeerBounds()
+{
+    peer_->SetBounds({left_, top_, width_, height_});
+}
+
+void TControl::UpdatePeerVisible()
+{
+    peer_->SetVisible(visible_);
+}
+
+void TControl::UpdatePeerEnabled()
+{
+    peer_->SetEnabled(enabled_);
+}
+
+void TControl::UpdatePeerFont()
+{
+    peer_->SetFont(PeerFont());
+}
+
+void TControl::UpdatePeerColor()
+{
+    peer_->SetColor(ColorToRGB(color_));
+}
+
+void TControl::UpdatePeerCaption()
+{
+    peer_->SetText(ToDisplayText(caption_));
+}
+
+void TControl::Click()
+{
+    if (OnClick) {
+        const TNotifyEvent handler = OnClick;   // survives the control, should the handler free it
+        Dispatch([&] { handler(this); });
+    }
+}
+
+bool TControl::KeyDown(TKeyCode, TShiftState)
+{
+    return false;
+}
+
+bool TControl::KeyPress(const std::string&)
+{
+    return false;
+}
+
+bool TControl::Dispatch(const std::function<void()>& event)
+{
+    const std::weak_ptr<char> alive = alive_;
+    // The nearest guard: a failure of the handler ends here, before it could
+    // unwind through the toolkit's own code that called us.
+    Guarded(event);
+    return !alive.expired();
+}
+
+TAccessible& TControl::Accessible()
+{
+    if (!accessible_) {
+        accessible_ = CreateAccessible();
+    }
+    return *accessible_;
+}
+
+std::unique_ptr<TAccessible> TControl::CreateAccessible()
+{
+    return std::make_unique<TControlAccessible>(*this, TAccessibleRole::Panel);
+}
+
+TPeerFont TControl::PeerFont() const
+{
+    return {ToDisplayText(font_.Name()), font_.PixelHeight(), ColorToRGB(font_.Color()), font_.Style()};
+}
+
+void TControl::SyncParentFont()
+{
+    if (!parentFont_ || parent_ == nullptr) {
+        return;
+    }
+    syncingFont_ = true;
+    font_.Assign(parent_->Font());
+    syncingFont_ = false;
+}
+
+void TControl::FontChanged()
+{
+    if (!syncingFont_) {
+        parentFont_ = false;   // a font set on the control itself is its own from now on
+    }
+    if (peer_) {
+        UpdatePeerFont();
+    }
+}

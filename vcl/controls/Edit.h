@@ -1,0 +1,61 @@
+// TEdit: a one-line text field. Read-only, it still takes the focus and lets
+// its text be selected and copied; typing, pasting, cutting and deleting beep.
+#pragma once
+
+#include "vcl/controls/WinControl.h"
+
+#include <algorithm>
+#include <cstddef>
+#include <cstdlib>
+#include <string>
+
+class TEdit : public TWinControl {
+public:
+    explicit TEdit(TComponent* owner);
+
+    // Code page 932.
+    const std::string& Text() const { return text_; }
+    void SetText(std::string text);
+    void Clear() { SetText({}); }
+
+    bool ReadOnly() const { return readOnly_; }
+    void SetReadOnly(bool readOnly);
+
+    // The caret and the selection, in characters of the text as it shows. A
+    // new text puts the caret at its start with nothing selected.
+    int SelStart() const { return std::min(anchor_, caret_); }
+    int SelLength() const { return std::abs(caret_ - anchor_); }
+    int CaretPosition() const { return caret_; }
+    // Selects from start to start + length (either way), the caret at the
+    // second end, as a drag from one to the other would; kept inside the text.
+    void Select(int start, int length);
+
+    static const TPropertyTable Properties;
+    const TPropertyTable& PublishedProperties() const override { return Properties; }
+
+    // From the toolkit: the user changed the text of a field that is not read-only.
+    void TextEdited(const std::string& utf8);
+    // From the toolkit: the user moved the caret or the selection, which runs
+    // from anchor to caret (byte offsets into the UTF-8 text shown).
+    void SelectionMoved(std::size_t anchor, std::size_t caret);
+
+protected:
+    TPeerPtr<TControlPeer> CreatePeer() override;
+    std::unique_ptr<TAccessible> CreateAccessible() override;
+    void UpdatePeer() override;
+    void UpdatePeerCaption() override {}   // an edit shows its text, not a caption
+
+private:
+    friend class TEditAccessible;   // which asks the peer where each character is drawn
+
+    TEditPeer& EditPeer() const;
+    // The text and the selection on the peer; shown is the text as it shows.
+    void ShowText();
+    void ShowSelection(const std::string& shown);
+    void Announce();
+
+    std::string text_;
+    bool readOnly_ = false;
+    int anchor_ = 0;
+    int caret_ = 0;
+};

@@ -1,0 +1,15 @@
+// TImage: a picture on its parent. The one picture it shows is the system's
+// stop sign, as the error box needs it; it takes no focus and no input.
+#pragma once
+
+#include "vcl/controls/Control.h"
+
+class TImage : public TControl {
+public:
+    explicit TImage(TComponent* owner);
+
+protected:
+    TPeerPtr<TControlPeer> CreatePeer() override;
+    std::unique_ptr<TAccessible> CreateAccessible() override;
+    void UpdatePeerCaption() override {}   // a picture has no caption
+};

@@ -1,0 +1,47 @@
+// TLabel: text on its parent, on one line or wrapped at its width; it takes no
+// focus and no input.
+#pragma once
+
+#include "vcl/controls/Control.h"
+
+#include <string>
+
+class TWinControl;
+
+class TLabel : public TControl {
+public:
+    explicit TLabel(TComponent* owner);
+
+    // With AutoSize the label is as large as its text once it is shown: as wide
+    // and as high on one line, as high at its own width when wrapped.
+    bool AutoSize() const { return autoSize_; }
+    void SetAutoSize(bool autoSize);
+    bool WordWrap() const { return wordWrap_; }
+    void SetWordWrap(bool wordWrap);
+    // The control that the label names, for assistive technology (its name and
+    // relations); or null. The form resource gives it by name, which Loaded()
+    // looks up among the owner's components, as it may be read after the label.
+    TWinControl* FocusControl() const { return focusControl_; }
+    void SetFocusControl(TWinControl* control) { focusControl_ = control; }
+    void SetFocusControlName(std::string name) { focusControlName_ = std::move(name); }
+    void Loaded() override;
+
+    static const TPropertyTable Properties;
+    const TPropertyTable& PublishedProperties() const override { return Properties; }
+
+protected:
+    TPeerPtr<TControlPeer> CreatePeer() override;
+    std::unique_ptr<TAccessible> CreateAccessible() override;
+    void UpdatePeer() override;
+    void UpdatePeerCaption() override;
+    void UpdatePeerFont() override;
+    void UpdatePeerColor() override {}   // transparent: the parent shows through
+
+private:
+    void FitToText();
+
+    bool autoSize_ = true;
+    bool wordWrap_ = false;
+    TWinControl* focusControl_ = nullptr;
+    std::string focusControlName_;
+};

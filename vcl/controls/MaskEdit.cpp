@@ -1,0 +1,388 @@
+// TMaskEdit: the toolkit's events become MaskEditModel calls, and the model's
+// state becomes the view that the peer shows.
+#include "vcl/controls/MaskEdit.h"
+
+#include "vcl/toolkit/DisplayText.h"
+#include "vcl/controls/FittingFont.h"
+#include "vcl/controls/HexCodeNotation.h"
+#include "vcl/streaming/PropertyValues.h"
+#include "vcl/support/SysUtils.h"
+#include "vcl/accessibility/TextAccessible.h"
+#include "vcl/support/TimeSeparator.h"
+#include "vcl/toolkit/Toolkit.h"
+#include "vcl/support/Utf8.h"
+
+#include <algorithm>
+#include <vector>
+
+namespace {
+
+// One typed character (UTF-8) through the cells' rules: false where it is refused.
+bool TypeCharacter(MaskEditModel& model, std::string_view utf8Character)
+{
+    try {
+        return model.TypeChar(FromDisplayText(utf8Character));
+    } catch (const Exception&) {
+        return false;   // a character that code page 932 does not have
+    }
+}
+
+// Whether a UTF-8 character may have a single-byte form in code page 932: ASCII
+// and the half-width katakana U+FF61 to U+FF9F (EF BD A1 to EF BE 9F). Only those
+// can go into a cell, so a paste converts nothing else.
+bool MayBeSingleByteCp932(std::string_view utf8Character)
+{
+    const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(utf8Character[i]); };
+    if (utf8Character.size() == 1) {
+        return byte(0) < 0x80;   // a stray byte of a broken sequence is no character
+    }
+    return utf8Character.size() == 3 && byte(0) == 0xEF
+           && ((byte(1) == 0xBD && byte(2) >= 0xA1) || (byte(1) == 0xBE && byte(2) <= 0x9F));
+}
+
+// What the paste makes of one character: refused outright where no cell could
+// take it, so that a huge paste costs a scan, not a conversion of every character.
+MaskEditModel::PasteStep PasteCharacter(MaskEditModel& model, std::string_view utf8Character)
+{
+    if (!MayBeSingleByteCp932(utf8Character)) {
+        return MaskEditModel::PasteStep::Refused;
+    }
+    try {
+        // ASCII is the same in both.
+        return model.PasteChar(utf8Character.size() == 1 ? utf8Character : FromDisplayText(utf8Character));
+    } catch (const Exception&) {
+        return MaskEditModel::PasteStep::Refused;   // no code page 932 form
+    }
+}
+
+// The UTF-8 length of each prefix of text, position by position; a prefix that
+// ends inside a double-byte character has the length of the one before.
+std::vector<std::size_t> Boundaries(std::string_view cp932)
+{
+    std::vector<std::size_t> boundaries{0};
+    for (std::size_t p = 1; p <= cp932.size(); ++p) {
+        try {
+            boundaries.push_back(ToDisplayText(cp932.substr(0, p)).size());
+        } catch (const Exception&) {
+            boundaries.push_back(boundaries.back());
+        }
+    }
+    return boundaries;
+}
+
+const TPropertyInfo maskEditProperties[] = {
+    {"EditMask", SetWith<&TMaskEdit::SetEditMask, StringValue>},
+    {"MaxLength", SetWith<&TMaskEdit::SetMaxLength, IntegerValue>},
+    {"Text", SetWith<&TMaskEdit::SetText, StringValue>},
+};
+
+} // namespace
+
+const TPropertyTable TMaskEdit::Properties{&TWinControl::Properties, maskEditProperties};
+
+TMaskEdit::TMaskEdit(TComponent* owner) : TWinControl(owner)
+{
+    SetBounds(0, 0, 121, 21);
+    SetColor(clWindow);
+}
+
+void TMaskEdit::SetEditMask(std::string editMask)
+{
+    std::optional<MaskEditModel> model;
+    if (!editMask.empty()) {
+        model.emplace(editMask, TimeSeparatorOf(Toolkit().LocaleTimeFormat()));
+        model->SetText(Text());
+    }
+    editMask_ = std::move(editMask);
+    model_ = std::move(model);
+    if (HandleAllocated()) {
+        UpdatePeerFont();   // fitted to the new mask
+    }
+    ShowModel();
+}
+
+void TMaskEdit::SetMaxLength(int maxLength)
+{
+    if (maxLength < 0) {
+        throw Exception("MaxLength cannot be negative");
+    }
+    maxLength_ = maxLength;
+}
+
+std::string TMaskEdit::Text() const
+{
+    if (!model_) {
+        return text_;
+    }
+    if (model_->SavesLiterals()) {
+        return model_->Text();
+    }
+    std::string saved;
+    for (int p = 0; p < model_->Length(); ++p) {
+        if (!model_->IsLiteral(p)) {
+            saved += model_->Text()[static_cast<std::size_t>(p)];
+        }
+    }
+    return saved;
+}
+
+void TMaskEdit::SetText(std::string text)
+{
+    if (model_) {
+        model_->SetText(text);
+    }
+    text_ = std::move(text);
+    ShowModel();
+}
+
+TMaskEditView TMaskEdit::View() const
+{
+    if (!model_) {
+        return {{}, {0}, 0, 0, 0, false, false};
+    }
+    const std::string display = model_->DisplayText();
+    TMaskEditView view;
+    try {
+        view.Utf8 = ToDisplayText(display);
+    } catch (const Exception&) {
+        // Showing must not fail; the mask's texts always convert.
+    }
+    view.Boundaries = Boundaries(display);
+    view.SelStart = model_->SelStart();
+    view.SelLength = model_->SelLength();
+    view.Caret = model_->CaretPosition();
+    view.AllSelected = model_->SelLength() == model_->Length();
+    view.Extended = model_->HasWiderSelection();
+    return view;
+}
+
+bool TMaskEdit::KeyDown(TKeyCode key, TShiftState shift)
+{
+    if (!model_) {
+        return false;
+    }
+    MaskEditModel& model = *model_;
+    const bool extend = (shift & ssShift) != 0;
+    switch (key) {
+    case VK_TAB:
+        return false;   // the focus moves on
+    case VK_RETURN:
+    case VK_ESCAPE:
+    case VK_UP:
+    case VK_DOWN:
+        return true;   // nothing happens, and nothing else (a button, the window) sees the key
+    case VK_LEFT: model.MoveLeft(extend); break;
+    case VK_RIGHT: model.MoveRight(extend); break;
+    case VK_HOME: model.MoveHome(extend); break;
+    case VK_END: model.MoveEnd(extend); break;
+    case VK_DELETE: model.DeleteForward(); break;
+    case VK_BACK: model.DeleteBackward(); break;
+    default:
+        if ((shift & ssAlt) != 0) {
+            return false;   // the window's and the window manager's shortcuts
+        }
+        return (shift & ssCtrl) != 0 && ControlKey(model, key);
+    }
+    ShowModel();
+    if (extend) {
+        OfferSelection();
+    }
+    return true;
+}
+
+bool TMaskEdit::ControlKey(MaskEditModel& model, TKeyCode key)
+{
+    switch (key) {
+    case 'C': Copy(TClipboardKind::Clipboard, model.SelText()); return true;
+    case 'X': Copy(TClipboardKind::Clipboard, model.Cut()); break;
+    case 'V': RequestPaste(TClipboardKind::Clipboard); return true;
+    case 'A':
+        model.SelectAll();
+        ShowModel();
+        OfferSelection();
+        return true;
+    default: return false;
+    }
+    ShowModel();
+    return true;
+}
+
+bool TMaskEdit::KeyPress(const std::string& utf8)
+{
+    if (!model_) {
+        return false;
+    }
+    Type(*model_, utf8);
+    ShowModel();
+    return true;
+}
+
+bool TMaskEdit::TypeText(const std::string& utf8)
+{
+    if (!model_) {
+        return false;
+    }
+    const bool typed = Type(*model_, utf8);
+    ShowModel();
+    return typed;
+}
+
+void TMaskEdit::Select(int start, int length)
+{
+    if (model_) {
+        model_->Select(start, length);
+        ShowModel();
+    }
+}
+
+bool TMaskEdit::Type(MaskEditModel& model, const std::string& utf8)
+{
+    // An input method commits several characters at once: each is one keystroke.
+    bool typedAll = true;
+    for (std::size_t i = 0; i < utf8.size();) {
+        const std::size_t length = std::min(Utf8LeadLength(utf8[i]), utf8.size() - i);
+        if (!TypeCharacter(model, std::string_view(utf8).substr(i, length))) {
+            Toolkit().Beep();
+            typedAll = false;
+        }
+        i += length;
+    }
+    return typedAll;
+}
+
+void TMaskEdit::FocusGained(MaskEditModel::FocusCause cause)
+{
+    if (model_) {
+        model_->FocusGained(cause);
+    }
+    ShowModel();
+}
+
+void TMaskEdit::MouseDown(int position, bool extend)
+{
+    if (model_) {
+        model_->MoveTo(position, extend);
+        ShowModel();
+        if (extend) {
+            OfferSelection();
+        }
+    }
+}
+
+void TMaskEdit::PasteSelectionAt(int position)
+{
+    MouseDown(position, false);
+    RequestPaste(TClipboardKind::PrimarySelection);
+}
+
+void TMaskEdit::DropText(int position, std::string_view utf8)
+{
+    MouseDown(position, false);
+    PasteText(utf8);
+}
+
+void TMaskEdit::RequestPaste(TClipboardKind kind)
+{
+    if (model_) {
+        Toolkit().RequestClipboardText(kind, *Peer(), [this](std::string_view utf8) { PasteText(utf8); });
+    }
+}
+
+void TMaskEdit::PasteText(std::string_view utf8)
+{
+    if (!model_ || utf8.empty()) {
+        return;   // nothing to paste: the selection stays
+    }
+    const std::optional<std::string> digits = HexCodeDigits(utf8);
+    MaskEditModel& model = *model_;
+    model.BeginPaste();
+    const auto utf8Length = [](std::string_view text, std::size_t i) { return Utf8LeadLength(text[i]); };
+    const auto pasteOne = [&](std::string_view character) { return PasteCharacter(model, character); };
+    if (!MaskEditModel::PasteCharacters(digits ? *digits : utf8, utf8Length, pasteOne)) {
+        Toolkit().Beep();   // once, however many characters were refused
+    }
+    ShowModel();
+}
+
+void TMaskEdit::Copy(TClipboardKind kind, const std::string& cp932)
+{
+    if (!cp932.empty()) {
+        Toolkit().CopyToClipboard(kind, ToDisplayText(cp932));
+    }
+}
+
+void TMaskEdit::OfferSelection()
+{
+    if (model_ && model_->HasWiderSelection()) {
+        Copy(TClipboardKind::PrimarySelection, model_->SelText());
+    }
+}
+
+TPeerPtr<TControlPeer> TMaskEdit::CreatePeer()
+{
+    return Toolkit().CreateMaskEditPeer(*this, ParentPeer());
+}
+
+void TMaskEdit::UpdatePeer()
+{
+    TWinControl::UpdatePeer();
+    ShowModel();
+}
+
+void TMaskEdit::UpdatePeerBounds()
+{
+    TWinControl::UpdatePeerBounds();
+    if (fittedWidth_ >= 0 && fittedWidth_ != Width()) {
+        UpdatePeerFont();   // the field's width, and so its room, has changed
+    }
+}
+
+void TMaskEdit::UpdatePeerFont()
+{
+    auto* peer = static_cast<TMaskEditPeer*>(Peer());
+    TPeerFont font = PeerFont();
+    font.PixelHeight = FittingPixelHeight(font, FilledMasks(),
+                                          [peer](const TPeerFont& tried) { return peer->TextAreaWidth(tried); });
+    fittedWidth_ = Width();
+    peer->SetFont(font);
+}
+
+std::vector<std::string> TMaskEdit::FilledMasks() const
+{
+    // What a cell of this field holds: a two-digit code, in either case.
+    static constexpr std::string_view hexDigits = "0123456789abcdefABCDEF";
+    std::vector<std::string> masks;
+    if (!model_) {
+        return masks;
+    }
+    const std::string display = model_->DisplayText();
+    for (const char digit : hexDigits) {
+        std::string filled = display;
+        for (int p = 0; p < model_->Length(); ++p) {
+            if (!model_->IsLiteral(p)) {
+                filled[static_cast<std::size_t>(p)] = digit;
+            }
+        }
+        try {
+            masks.push_back(ToDisplayText(filled));
+        } catch (const Exception&) {
+            // A literal with no UTF-8 form is measured by no one.
+        }
+    }
+    return masks;
+}
+
+void TMaskEdit::ShowModel()
+{
+    if (HandleAllocated()) {
+        static_cast<TMaskEditPeer*>(Peer())->ShowView(View());
+    }
+    if (AccessibleIfMade() != nullptr && AccessibilityListening()) {
+        static_cast<TMaskEditAccessible*>(AccessibleIfMade())->Changed();
+    }
+}
+
+std::unique_ptr<TAccessible> TMaskEdit::CreateAccessible()
+{
+    return std::make_unique<TMaskEditAccessible>(*this);
+}

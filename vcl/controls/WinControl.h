@@ -1,0 +1,55 @@
+// TWinControl: a control that holds other controls (its children) and can take
+// the keyboard focus in tab order.
+#pragma once
+
+#include "vcl/controls/Control.h"
+
+#include <vector>
+
+class TWinControl : public TControl {
+public:
+    explicit TWinControl(TComponent* owner);
+    ~TWinControl() override;
+
+    int ControlCount() const { return static_cast<int>(controls_.size()); }
+    TControl* Controls(int index) const;
+
+    // The place in the focus cycle among the siblings, from 0.
+    int TabOrder() const { return tabOrder_; }
+    void SetTabOrder(int tabOrder);
+    // Asks the toolkit for the keyboard focus; the form hears where it went
+    // (TForm::SetFocusedControl).
+    void SetFocus();
+
+    // Whether other controls may be placed on this one: a form or a panel, not a
+    // button or an edit field, whose peers cannot hold any.
+    virtual bool AcceptsControls() const { return false; }
+
+    void ChangeScale(int multiplier, int divisor) override;
+
+    // The children's side of TControl::SetParent: a control joins or leaves
+    // this one's children; a control that leaves loses its peer with its place.
+    void InsertControl(TControl* control);
+    void RemoveControl(TControl* control);
+    // Hands the children's peers to this one's in focus order: controls that
+    // take no focus first, then the others by TabOrder.
+    void ArrangeChildPeers();
+
+    static const TPropertyTable Properties;
+    const TPropertyTable& PublishedProperties() const override { return Properties; }
+
+protected:
+    void UpdatePeerBounds() override;
+    void FontChanged() override;
+    void ScaleChildren(int multiplier, int divisor);
+    // The children's bounds pushed again after this control's: a toolkit that
+    // places children in window coordinates needs it, and the others do not mind.
+    void UpdateChildPeerBounds();
+
+private:
+    void CreateHandle() override;
+    void DestroyHandle() override;
+
+    std::vector<TControl*> controls_;
+    int tabOrder_ = 0;
+};

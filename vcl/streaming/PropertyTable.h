@@ -1,0 +1,52 @@
+// The table through which the form reader sets a class's properties by name:
+// each class lists its own properties and points at its base class's table.
+#pragma once
+
+#include "vcl/streaming/DfmTree.h"
+
+#include <span>
+#include <string_view>
+
+class TComponent;
+class TFormReader;
+
+// Sets one property of target from a value of the form resource. Throws
+// Exception (any kind) when the value does not suit the property; the reader
+// turns that into a read error naming the line.
+using TPropertySetter = void (*)(TComponent& target, const DfmValue& value, TFormReader& reader);
+
+struct TPropertyInfo {
+    std::string_view Name;      // as the resource writes it: "Left", "Font.Height", "Lines.Strings"
+    TPropertySetter Set;
+};
+
+struct TPropertyTable {
+    const TPropertyTable* Base;          // the base class's table, or null
+    std::span<const TPropertyInfo> Own;
+
+    // The property of that name in this table or a base class's, or null.
+    const TPropertyInfo* Find(std::string_view name) const;
+};
+
+namespace detail {
+
+template <class>
+struct SetterClass;
+
+template <class T, class R, class A>
+struct SetterClass<R (T::*)(A)> {
+    using Type = T;
+};
+
+} // namespace detail
+
+// A setter that reads the value with Read and hands it to the member function
+// Set, for the usual case of one property, one accessor:
+//     {"Left", SetWith<&TControl::SetLeft, IntegerValue>}
+template <auto Set, auto Read>
+void SetWith(TComponent& target, const DfmValue& value, TFormReader&)
+{
+    using Class = typename detail::SetterClass<decltype(Set)>::Type;
+    // A table is only ever consulted for objects of its own class or of a derived one.
+    (static_cast<Class&>(target).*Set)(Read(value));
+}

@@ -1,0 +1,14 @@
+// Looks resources up in the table that the build generated for this executable.
+#include "vcl/streaming/Resources.h"
+
+#include "vcl/support/SysUtils.h"
+
+#include <algorithm>
+
+const TResource* FindProgramResource(std::string_view name, TResourceType type)
+{
+    const auto found = std::ranges::find_if(ProgramResources, [&](const TResource& r) {
+        return r.Type == type && SameText(r.Name, name);
+    });
+    return found == ProgramResources.end() ? nullptr : &*found;
+}

@@ -1,0 +1,28 @@
+// Reads Xft.dpi out of the X resource manager string, line by line.
+#include "vcl/support/XftDpi.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <cstddef>
+
+int XftDpiOf(std::string_view resources)
+{
+    constexpr std::string_view key = "Xft.dpi:";
+    for (std::size_t start = 0; start < resources.size();) {
+        const std::size_t end = std::min(resources.find('\n', start), resources.size());
+        std::string_view line = resources.substr(start, end - start);
+        start = end + 1;
+        if (!line.starts_with(key)) {
+            continue;
+        }
+        line.remove_prefix(key.size());
+        while (!line.empty() && (line.front() == ' ' || line.front() == '\t')) {
+            line.remove_prefix(1);
+        }
+        double dpi = 0;
+        const auto [rest, error] = std::from_chars(line.data(), line.data() + line.size(), dpi);
+        return error == std::errc() && dpi >= 1 && dpi <= 10000 ? static_cast<int>(std::lround(dpi)) : 0;
+    }
+    return 0;
+}
