@@ -12,7 +12,7 @@
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
     try {
-        const IconPicture picture = DecodeIcon(std::string_view(reinterpret_cast<const char*>(data), size));
+        const TIconPicture picture = DecodeIcon(std::string_view(reinterpret_cast<const char*>(data), size));
         const bool sized = picture.Width >= 1 && picture.Width <= 256 && picture.Height >= 1 && picture.Height <= 256;
         if (!sized || picture.Rgba.size() != static_cast<std::size_t>(picture.Width) * picture.Height * 4) {
             std::fprintf(stderr, "picture of %d x %d with %zu bytes\n", picture.Width, picture.Height,

@@ -55,9 +55,9 @@ private:
 // What holds for any mask: the shape of the text, the literals, the cell bytes.
 class Invariants {
 public:
-    explicit Invariants(const MaskEditModel& model) : initial_(model.Text()) {}
+    explicit Invariants(const TMaskEditModel& model) : initial_(model.Text()) {}
 
-    void Verify(const MaskEditModel& model) const
+    void Verify(const TMaskEditModel& model) const
     {
         const std::string& text = model.Text();
         Check(text.size() == initial_.size() && model.Length() == static_cast<int>(text.size()), "text length");
@@ -80,7 +80,7 @@ private:
     std::string initial_;
 };
 
-void VerifyCellsField(const MaskEditModel& model)
+void VerifyCellsField(const TMaskEditModel& model)
 {
     Check(model.Length() == 38, "38 positions");
     for (int p = 0; p < model.Length(); ++p) {
@@ -89,7 +89,7 @@ void VerifyCellsField(const MaskEditModel& model)
     }
 }
 
-void TypeAndVerifyRefusal(MaskEditModel& model, std::string_view character)
+void TypeAndVerifyRefusal(TMaskEditModel& model, std::string_view character)
 {
     const std::string textBefore = model.Text();
     const int startBefore = model.SelStart();
@@ -102,13 +102,13 @@ void TypeAndVerifyRefusal(MaskEditModel& model, std::string_view character)
     }
 }
 
-void CutAndVerify(MaskEditModel& model)
+void CutAndVerify(TMaskEditModel& model)
 {
     const std::string selected = model.SelText();
     Check(model.Cut() == selected, "cut returns the selection");
 }
 
-void RunStep(MaskEditModel& model, InputBytes& input)
+void RunStep(TMaskEditModel& model, InputBytes& input)
 {
     const std::uint8_t op = input.Byte();
     const bool extend = (op & 0x10) != 0;
@@ -130,7 +130,7 @@ void RunStep(MaskEditModel& model, InputBytes& input)
     case 10: model.DeleteForward(); break;
     case 11: model.DeleteBackward(); break;
     case 12: CutAndVerify(model); break;
-    case 13: model.FocusGained(static_cast<MaskEditModel::FocusCause>(input.Byte() % 3)); break;
+    case 13: model.FocusGained(static_cast<TMaskEditModel::FocusCause>(input.Byte() % 3)); break;
     case 14: model.SetText(input.Take(input.Byte() % 64)); break;
     default: model.SelectAll(); break;
     }
@@ -138,15 +138,15 @@ void RunStep(MaskEditModel& model, InputBytes& input)
 
 // The field's own mask, or (odd first byte) a mask taken from the input, which
 // may be refused.
-std::optional<MaskEditModel> MakeModel(InputBytes& input, bool cellsMask)
+std::optional<TMaskEditModel> MakeModel(InputBytes& input, bool cellsMask)
 {
     if (cellsMask) {
-        return MaskEditModel(CellsMask, ':');
+        return TMaskEditModel(CellsMask, ':');
     }
     const std::string_view mask = input.Take(input.Byte() % 48);
     const char separator = static_cast<char>(input.Byte());
     try {
-        return MaskEditModel(mask, separator);
+        return TMaskEditModel(mask, separator);
     } catch (const Exception&) {
         return std::nullopt;
     }
@@ -158,7 +158,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 {
     InputBytes input(data, size);
     const bool cellsMask = (input.Byte() & 1) == 0;
-    std::optional<MaskEditModel> model = MakeModel(input, cellsMask);
+    std::optional<TMaskEditModel> model = MakeModel(input, cellsMask);
     if (!model) {
         return 0;
     }

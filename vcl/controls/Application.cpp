@@ -71,11 +71,11 @@ const std::string& TApplication::Title() const
     return *title_;
 }
 
-const IconPicture* TApplication::IconPicture() const
+const TIconPicture* TApplication::TIconPicture() const
 {
     if (!iconLoaded_) {
         if (const TResource* resource = FindProgramResource("MAINICON", TResourceType::GroupIcon)) {
-            icon_ = std::make_unique<::IconPicture>(DecodeIcon(resource->Data));
+            icon_ = std::make_unique<::TIconPicture>(DecodeIcon(resource->Data));
         }
         iconLoaded_ = true;
     }
@@ -99,7 +99,7 @@ void TApplication::AddForm(TForm* form)
     mainFormComponent_ = form;
     // The loop's guard, its exit paths and the default icon come before the first window.
     PrepareLoop();
-    form->SetApplicationIdentity(displayTitle_, IconPicture());
+    form->SetApplicationIdentity(displayTitle_, TIconPicture());
     form->OnClosed = [this] { Terminate(); };
     form->HandleNeeded();
 }
@@ -122,9 +122,9 @@ void TApplication::HandleMessage() noexcept
 
 void TApplication::PrepareLoop()
 {
-    const ::IconPicture* icon = nullptr;
+    const ::TIconPicture* icon = nullptr;
     try {
-        icon = IconPicture();
+        icon = TIconPicture();
     } catch (const Exception&) {
         // The main form's creation reports a broken icon; a message box must not fail for it.
     }

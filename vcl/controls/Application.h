@@ -15,7 +15,7 @@
 #include <utility>
 
 class TForm;
-struct IconPicture;
+struct TIconPicture;
 enum class TMessageBoxIcon;
 
 // One per process, created before main runs and freed after main returns: its
@@ -35,7 +35,7 @@ public:
     // The picture of the icon resource "MAINICON", decoded on first use; null
     // where the executable carries no such resource. Throws Exception for a
     // resource that is not a readable icon.
-    const ::IconPicture* IconPicture() const;
+    const ::TIconPicture* TIconPicture() const;
 
     // No initialisation procedure is installed, so there is nothing to do.
     void Initialize() {}
@@ -91,7 +91,7 @@ private:
 
     std::string displayTitle_;
     std::optional<std::string> title_;
-    mutable std::unique_ptr<::IconPicture> icon_;
+    mutable std::unique_ptr<::TIconPicture> icon_;
     mutable bool iconLoaded_ = false;
     TForm* mainForm_ = nullptr;
     // The same object as an owned component: a form freed early is recognised

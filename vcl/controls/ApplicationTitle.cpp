@@ -11,11 +11,11 @@
 namespace {
 
 // How the bytes of a file name divide into characters for the scans.
-enum class Units { DoubleByte, SingleByte };
+enum class TUnits { DoubleByte, SingleByte };
 
-std::size_t UnitLength(std::string_view text, std::size_t position, Units units)
+std::size_t UnitLength(std::string_view text, std::size_t position, TUnits units)
 {
-    return units == Units::DoubleByte ? winapi::Cp932CharLength(text, position) : 1;
+    return units == TUnits::DoubleByte ? winapi::Cp932CharLength(text, position) : 1;
 }
 
 // What ends a directory or a drive in a path: "/" everywhere; on Windows also the
@@ -32,7 +32,7 @@ bool EndsDirectory(char byte)
 // The text after the last directory separator, up to its first "."; no byte is
 // ever taken from inside a double-byte character (a trail byte may be 0x5C, the
 // backslash).
-std::string_view TitlePart(std::string_view text, Units units)
+std::string_view TitlePart(std::string_view text, TUnits units)
 {
     std::size_t nameStart = 0;
     for (std::size_t i = 0; i < text.size(); i += UnitLength(text, i, units)) {
@@ -55,14 +55,14 @@ void LowerAsciiBytes(std::string& text, std::size_t from)
 // The first character keeps its case. Lower-casing starts after the whole first
 // character rather than at the second byte: a double-byte character's trail byte
 // may look like "A" to "Z" (0x83 0x41 is a katakana "a") and must stay untouched.
-std::string Title(std::string_view text, Units units)
+std::string Title(std::string_view text, TUnits units)
 {
     std::string title(TitlePart(text, units));
     if (title.empty()) {
         return title;
     }
     const std::size_t rest = UnitLength(title, 0, units);
-    if (units == Units::DoubleByte) {
+    if (units == TUnits::DoubleByte) {
         CharLowerBuffA(title.data() + rest, static_cast<DWORD>(title.size() - rest));
     } else {
         LowerAsciiBytes(title, rest);
@@ -91,7 +91,7 @@ std::optional<std::string> InCodePage932(std::string_view utf8)
 std::string DefaultApplicationTitle(std::string_view executablePath)
 {
     if (const std::optional<std::string> cp932 = InCodePage932(executablePath)) {
-        return winapi::Cp932ToUtf8(Title(*cp932, Units::DoubleByte));
+        return winapi::Cp932ToUtf8(Title(*cp932, TUnits::DoubleByte));
     }
-    return Title(executablePath, Units::SingleByte);
+    return Title(executablePath, TUnits::SingleByte);
 }

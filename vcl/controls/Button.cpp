@@ -8,7 +8,7 @@
 
 namespace {
 
-void SetOnClick(TComponent& target, const DfmValue& value, TFormReader& reader)
+void SetOnClick(TComponent& target, const TDfmValue& value, TFormReader& reader)
 {
     static_cast<TControl&>(target).OnClick = reader.Method(value);
 }

@@ -191,7 +191,7 @@ const TForm* GetParentForm(const TControl& control)
     return dynamic_cast<const TForm*>(top);
 }
 
-void TForm::SetApplicationIdentity(std::string title, const IconPicture* icon)
+void TForm::SetApplicationIdentity(std::string title, const TIconPicture* icon)
 {
     applicationTitle_ = std::move(title);
     applicationIcon_ = icon;

@@ -13,7 +13,7 @@
 #include <string_view>
 
 class TForm;
-struct IconPicture;
+struct TIconPicture;
 
 // A published event handler: "Button1Click" and the member function it names.
 using TFormMethod = void (TForm::*)(TObject* Sender);
@@ -69,7 +69,7 @@ public:
 
     // What the window manager shows for the application beside the caption:
     // its title (the icon title and the window class) and its icon, or none.
-    void SetApplicationIdentity(std::string title, const IconPicture* icon);
+    void SetApplicationIdentity(std::string title, const TIconPicture* icon);
 
     int ClientWidth() const { return clientWidth_; }
     int ClientHeight() const { return clientHeight_; }
@@ -153,7 +153,7 @@ private:
 
     const TFormClass* formClass_ = nullptr;
     std::string applicationTitle_;
-    const IconPicture* applicationIcon_ = nullptr;
+    const TIconPicture* applicationIcon_ = nullptr;
     int clientWidth_ = 0;
     int clientHeight_ = 0;
     bool autoSize_ = false;
@@ -174,10 +174,10 @@ const TForm* GetParentForm(const TControl& control);
 namespace detail {
 
 template <class>
-struct FieldTraits;
+struct TFieldTraits;
 
 template <class Form, class Component>
-struct FieldTraits<Component* Form::*> {
+struct TFieldTraits<Component* Form::*> {
     using FormType = Form;
     using ComponentType = Component;
 };
@@ -185,7 +185,7 @@ struct FieldTraits<Component* Form::*> {
 template <auto Field>
 bool BindField(TForm& form, TComponent* component)
 {
-    using Traits = FieldTraits<decltype(Field)>;
+    using Traits = TFieldTraits<decltype(Field)>;
     auto* typed = dynamic_cast<typename Traits::ComponentType*>(component);
     if (component != nullptr && typed == nullptr) {
         return false;

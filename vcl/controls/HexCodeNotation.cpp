@@ -7,7 +7,7 @@
 
 namespace {
 
-struct Notation {
+struct TNotation {
     std::string_view prefix;   // its 'x' in either case
     std::string_view suffix;
     // Whether two codes may follow each other with nothing between them; bare
@@ -15,7 +15,7 @@ struct Notation {
     bool codesMayTouch;
 };
 
-constexpr std::array<Notation, 5> notations{{
+constexpr std::array<TNotation, 5> notations{{
     {"0x", "", true},
     {"\\x", "", true},
     {"%", "", true},
@@ -57,7 +57,7 @@ std::size_t SkipSeparators(std::string_view text, std::size_t i)
 
 // Reads one code at i (prefix, two digits, suffix) into digits; the position
 // after it, or nothing where no code of notation stands there.
-std::optional<std::size_t> ReadCode(std::string_view text, std::size_t i, const Notation& notation, std::string& digits)
+std::optional<std::size_t> ReadCode(std::string_view text, std::size_t i, const TNotation& notation, std::string& digits)
 {
     if (!StartsWithAnyCase(text, i, notation.prefix)) {
         return std::nullopt;
@@ -77,7 +77,7 @@ std::optional<std::size_t> ReadCode(std::string_view text, std::size_t i, const 
     return end + notation.suffix.size();
 }
 
-std::optional<std::string> DigitsIn(std::string_view text, const Notation& notation)
+std::optional<std::string> DigitsIn(std::string_view text, const TNotation& notation)
 {
     std::string digits;
     std::size_t i = SkipSeparators(text, 0);
@@ -101,7 +101,7 @@ std::optional<std::string> DigitsIn(std::string_view text, const Notation& notat
 
 std::optional<std::string> HexCodeDigits(std::string_view text)
 {
-    for (const Notation& notation : notations) {
+    for (const TNotation& notation : notations) {
         if (std::optional<std::string> digits = DigitsIn(text, notation)) {
             return digits;
         }

@@ -1,4 +1,4 @@
-// TMaskEdit: the toolkit's events become MaskEditModel calls, and the model's
+// TMaskEdit: the toolkit's events become TMaskEditModel calls, and the model's
 // state becomes the view that the peer shows.
 #include "vcl/controls/MaskEdit.h"
 
@@ -18,7 +18,7 @@
 namespace {
 
 // One typed character (UTF-8) through the cells' rules: false where it is refused.
-bool TypeCharacter(MaskEditModel& model, std::string_view utf8Character)
+bool TypeCharacter(TMaskEditModel& model, std::string_view utf8Character)
 {
     try {
         return model.TypeChar(FromDisplayText(utf8Character));
@@ -42,16 +42,16 @@ bool MayBeSingleByteCp932(std::string_view utf8Character)
 
 // What the paste makes of one character: refused outright where no cell could
 // take it, so that a huge paste costs a scan, not a conversion of every character.
-MaskEditModel::PasteStep PasteCharacter(MaskEditModel& model, std::string_view utf8Character)
+TMaskEditModel::PasteStep PasteCharacter(TMaskEditModel& model, std::string_view utf8Character)
 {
     if (!MayBeSingleByteCp932(utf8Character)) {
-        return MaskEditModel::PasteStep::Refused;
+        return TMaskEditModel::PasteStep::Refused;
     }
     try {
         // ASCII is the same in both.
         return model.PasteChar(utf8Character.size() == 1 ? utf8Character : FromDisplayText(utf8Character));
     } catch (const Exception&) {
-        return MaskEditModel::PasteStep::Refused;   // no code page 932 form
+        return TMaskEditModel::PasteStep::Refused;   // no code page 932 form
     }
 }
 
@@ -88,7 +88,7 @@ TMaskEdit::TMaskEdit(TComponent* owner) : TWinControl(owner)
 
 void TMaskEdit::SetEditMask(std::string editMask)
 {
-    std::optional<MaskEditModel> model;
+    std::optional<TMaskEditModel> model;
     if (!editMask.empty()) {
         model.emplace(editMask, TimeSeparatorOf(Toolkit().LocaleTimeFormat()));
         model->SetText(Text());
@@ -161,7 +161,7 @@ bool TMaskEdit::KeyDown(TKeyCode key, TShiftState shift)
     if (!model_) {
         return false;
     }
-    MaskEditModel& model = *model_;
+    TMaskEditModel& model = *model_;
     const bool extend = (shift & ssShift) != 0;
     switch (key) {
     case VK_TAB:
@@ -190,7 +190,7 @@ bool TMaskEdit::KeyDown(TKeyCode key, TShiftState shift)
     return true;
 }
 
-bool TMaskEdit::ControlKey(MaskEditModel& model, TKeyCode key)
+bool TMaskEdit::ControlKey(TMaskEditModel& model, TKeyCode key)
 {
     switch (key) {
     case 'C': Copy(TClipboardKind::Clipboard, model.SelText()); return true;
@@ -235,7 +235,7 @@ void TMaskEdit::Select(int start, int length)
     }
 }
 
-bool TMaskEdit::Type(MaskEditModel& model, const std::string& utf8)
+bool TMaskEdit::Type(TMaskEditModel& model, const std::string& utf8)
 {
     // An input method commits several characters at once: each is one keystroke.
     bool typedAll = true;
@@ -250,7 +250,7 @@ bool TMaskEdit::Type(MaskEditModel& model, const std::string& utf8)
     return typedAll;
 }
 
-void TMaskEdit::FocusGained(MaskEditModel::FocusCause cause)
+void TMaskEdit::FocusGained(TMaskEditModel::FocusCause cause)
 {
     if (model_) {
         model_->FocusGained(cause);
@@ -294,11 +294,11 @@ void TMaskEdit::PasteText(std::string_view utf8)
         return;   // nothing to paste: the selection stays
     }
     const std::optional<std::string> digits = HexCodeDigits(utf8);
-    MaskEditModel& model = *model_;
+    TMaskEditModel& model = *model_;
     model.BeginPaste();
     const auto utf8Length = [](std::string_view text, std::size_t i) { return Utf8LeadLength(text[i]); };
     const auto pasteOne = [&](std::string_view character) { return PasteCharacter(model, character); };
-    if (!MaskEditModel::PasteCharacters(digits ? *digits : utf8, utf8Length, pasteOne)) {
+    if (!TMaskEditModel::PasteCharacters(digits ? *digits : utf8, utf8Length, pasteOne)) {
         Toolkit().Beep();   // once, however many characters were refused
     }
     ShowModel();

@@ -1,5 +1,5 @@
 // TMaskEdit: a one-line field whose edit mask fixes its length, its separators
-// and what each position takes: MaskEditModel's editing rules, driven by the
+// and what each position takes: TMaskEditModel's editing rules, driven by the
 // toolkit's events and shown through the field's peer.
 #pragma once
 
@@ -37,7 +37,7 @@ public:
     // Characters typed (UTF-8; an input method commits several at once): each
     // goes in or is refused with a beep of its own.
     bool KeyPress(const std::string& utf8) override;
-    void FocusGained(MaskEditModel::FocusCause cause);
+    void FocusGained(TMaskEditModel::FocusCause cause);
     // A click (extend: with Shift, or a drag) at a position of the text. What
     // a drag or Shift selects becomes X11's selection (PRIMARY), as Shift with
     // the arrow keys does.
@@ -79,8 +79,8 @@ private:
     void ShowModel();
     // The mask with each of its cells filled with one hexadecimal digit, for each digit.
     std::vector<std::string> FilledMasks() const;
-    bool ControlKey(MaskEditModel& model, TKeyCode key);
-    bool Type(MaskEditModel& model, const std::string& utf8);
+    bool ControlKey(TMaskEditModel& model, TKeyCode key);
+    bool Type(TMaskEditModel& model, const std::string& utf8);
     void Copy(TClipboardKind kind, const std::string& cp932);
     // Offers a selection the user has made as X11's selection (PRIMARY).
     void OfferSelection();
@@ -89,6 +89,6 @@ private:
     std::string editMask_;
     int maxLength_ = 0;
     std::string text_;                     // the text while there is no mask
-    std::optional<MaskEditModel> model_;
+    std::optional<TMaskEditModel> model_;
     int fittedWidth_ = -1;                 // the width the font was last fitted to
 };

@@ -40,7 +40,7 @@ bool IsWhiteSpace(char byte)
     throw Exception(why + " (edit mask \"" + std::string(editMask) + "\")");
 }
 
-struct ParsedMask {
+struct TParsedMask {
     std::string text;               // literals in place, a space at each editable position
     std::vector<bool> literal;
     bool savesLiterals = true;
@@ -59,7 +59,7 @@ struct ParsedMask {
 };
 
 // Appends the position(s) of the mask character at index; returns the index after it.
-std::size_t ParseMark(std::string_view editMask, std::size_t index, char timeSeparator, ParsedMask& parsed)
+std::size_t ParseMark(std::string_view editMask, std::size_t index, char timeSeparator, TParsedMask& parsed)
 {
     const char mark = editMask[index];
     if (mark == EditableMark) {
@@ -89,7 +89,7 @@ std::size_t ParseMark(std::string_view editMask, std::size_t index, char timeSep
 
 // Reads the positions of the mask proper; returns where it ends (at the first
 // unescaped ';', or at the end of the mask).
-std::size_t ParsePositions(std::string_view editMask, char timeSeparator, ParsedMask& parsed)
+std::size_t ParsePositions(std::string_view editMask, char timeSeparator, TParsedMask& parsed)
 {
     std::size_t index = 0;
     while (index < editMask.size() && editMask[index] != FieldSeparator) {
@@ -99,7 +99,7 @@ std::size_t ParsePositions(std::string_view editMask, char timeSeparator, Parsed
 }
 
 // Reads the fields after the mask proper: ";1" or ";0", then the blank mark.
-void ParseFields(std::string_view editMask, std::string_view fields, ParsedMask& parsed)
+void ParseFields(std::string_view editMask, std::string_view fields, TParsedMask& parsed)
 {
     if (fields.empty()) {
         return;
@@ -121,12 +121,12 @@ void ParseFields(std::string_view editMask, std::string_view fields, ParsedMask&
     parsed.blankMark = blank[0];
 }
 
-ParsedMask ParseMask(std::string_view editMask, char timeSeparator)
+TParsedMask ParseMask(std::string_view editMask, char timeSeparator)
 {
     if (IsLeadByte(timeSeparator)) {
         throw Exception("the time separator must be a single-byte character");
     }
-    ParsedMask parsed;
+    TParsedMask parsed;
     const std::size_t end = ParsePositions(editMask, timeSeparator, parsed);
     if (parsed.text.empty()) {
         MaskError(editMask, "no positions");
@@ -137,16 +137,16 @@ ParsedMask ParseMask(std::string_view editMask, char timeSeparator)
 
 } // namespace
 
-MaskEditModel::MaskEditModel(std::string_view editMask, char timeSeparator)
+TMaskEditModel::TMaskEditModel(std::string_view editMask, char timeSeparator)
 {
-    ParsedMask parsed = ParseMask(editMask, timeSeparator);
+    TParsedMask parsed = ParseMask(editMask, timeSeparator);
     text_ = std::move(parsed.text);
     literal_ = std::move(parsed.literal);
     savesLiterals_ = parsed.savesLiterals;
     blankMark_ = parsed.blankMark;
 }
 
-std::string MaskEditModel::DisplayText() const
+std::string TMaskEditModel::DisplayText() const
 {
     std::string shown = text_;
     for (int p = 0; p < Length(); ++p) {
@@ -157,7 +157,7 @@ std::string MaskEditModel::DisplayText() const
     return shown;
 }
 
-void MaskEditModel::SetText(std::string_view text)
+void TMaskEditModel::SetText(std::string_view text)
 {
     Empty(0, Length());
     for (std::size_t i = 0; i < text.size() && i < text_.size();) {
@@ -170,17 +170,17 @@ void MaskEditModel::SetText(std::string_view text)
     PlaceCaret(0);
 }
 
-bool MaskEditModel::IsLiteral(int position) const
+bool TMaskEditModel::IsLiteral(int position) const
 {
     return position >= 0 && position < Length() && literal_[position];
 }
 
-bool MaskEditModel::IsEditable(int position) const
+bool TMaskEditModel::IsEditable(int position) const
 {
     return position >= 0 && position < Length() && !literal_[position];
 }
 
-bool MaskEditModel::IsSeparator(char byte) const
+bool TMaskEditModel::IsSeparator(char byte) const
 {
     for (int p = 0; p < Length(); ++p) {
         if (literal_[p] && text_[p] == byte) {
@@ -190,12 +190,12 @@ bool MaskEditModel::IsSeparator(char byte) const
     return false;
 }
 
-bool MaskEditModel::Accepts(int position, char byte) const
+bool TMaskEditModel::Accepts(int position, char byte) const
 {
     return IsEditable(position) && IsCellChar(byte);
 }
 
-int MaskEditModel::NextEditable(int position) const
+int TMaskEditModel::NextEditable(int position) const
 {
     for (int p = std::max(position, 0); p < Length(); ++p) {
         if (IsEditable(p)) {
@@ -205,7 +205,7 @@ int MaskEditModel::NextEditable(int position) const
     return -1;
 }
 
-int MaskEditModel::PreviousEditable(int position) const
+int TMaskEditModel::PreviousEditable(int position) const
 {
     for (int p = std::min(position, Length()) - 1; p >= 0; --p) {
         if (IsEditable(p)) {
@@ -215,12 +215,12 @@ int MaskEditModel::PreviousEditable(int position) const
     return -1;
 }
 
-int MaskEditModel::SelStart() const
+int TMaskEditModel::SelStart() const
 {
     return std::min(anchor_, caret_);
 }
 
-int MaskEditModel::SelLength() const
+int TMaskEditModel::SelLength() const
 {
     if (HasWiderSelection()) {
         return std::abs(caret_ - anchor_);
@@ -228,29 +228,29 @@ int MaskEditModel::SelLength() const
     return IsEditable(caret_) ? 1 : 0;
 }
 
-std::string MaskEditModel::SelText() const
+std::string TMaskEditModel::SelText() const
 {
     return text_.substr(SelStart(), SelLength());
 }
 
-void MaskEditModel::Select(int start, int length)
+void TMaskEditModel::Select(int start, int length)
 {
     const int first = std::clamp(start, 0, Length());
     anchor_ = first;
     caret_ = first + std::clamp(length, 0, Length() - first);
 }
 
-void MaskEditModel::SelectAll()
+void TMaskEditModel::SelectAll()
 {
     Select(0, Length());
 }
 
-void MaskEditModel::PlaceCaret(int position)
+void TMaskEditModel::PlaceCaret(int position)
 {
     MoveCaret(position, false);
 }
 
-void MaskEditModel::MoveCaret(int position, bool extend)
+void TMaskEditModel::MoveCaret(int position, bool extend)
 {
     caret_ = std::clamp(position, 0, Length());
     if (!extend) {
@@ -258,12 +258,12 @@ void MaskEditModel::MoveCaret(int position, bool extend)
     }
 }
 
-void MaskEditModel::MoveTo(int position, bool extend)
+void TMaskEditModel::MoveTo(int position, bool extend)
 {
     MoveCaret(position, extend);
 }
 
-void MaskEditModel::MoveLeft(bool extend)
+void TMaskEditModel::MoveLeft(bool extend)
 {
     // Without extend, a wider selection collapses onto its start, as in any edit field.
     if (!extend && HasWiderSelection()) {
@@ -273,7 +273,7 @@ void MaskEditModel::MoveLeft(bool extend)
     }
 }
 
-void MaskEditModel::MoveRight(bool extend)
+void TMaskEditModel::MoveRight(bool extend)
 {
     if (!extend && HasWiderSelection()) {
         PlaceCaret(SelStart() + SelLength());
@@ -282,17 +282,17 @@ void MaskEditModel::MoveRight(bool extend)
     }
 }
 
-void MaskEditModel::MoveHome(bool extend)
+void TMaskEditModel::MoveHome(bool extend)
 {
     MoveCaret(0, extend);
 }
 
-void MaskEditModel::MoveEnd(bool extend)
+void TMaskEditModel::MoveEnd(bool extend)
 {
     MoveCaret(Length(), extend);
 }
 
-void MaskEditModel::Empty(int start, int length)
+void TMaskEditModel::Empty(int start, int length)
 {
     for (int p = start; p < start + length; ++p) {
         if (IsEditable(p)) {
@@ -301,7 +301,7 @@ void MaskEditModel::Empty(int start, int length)
     }
 }
 
-void MaskEditModel::ClearSelection()
+void TMaskEditModel::ClearSelection()
 {
     if (HasWiderSelection()) {
         const int start = SelStart();
@@ -310,14 +310,14 @@ void MaskEditModel::ClearSelection()
     }
 }
 
-void MaskEditModel::WriteAt(int position, char byte)
+void TMaskEditModel::WriteAt(int position, char byte)
 {
     text_[position] = byte;
     const int next = NextEditable(position + 1);
     PlaceCaret(next < 0 ? Length() : next);
 }
 
-bool MaskEditModel::JumpPastLiteral(char literal)
+bool TMaskEditModel::JumpPastLiteral(char literal)
 {
     for (int p = SelStart(); p < Length(); ++p) {
         if (literal_[p] && text_[p] == literal) {
@@ -332,7 +332,7 @@ bool MaskEditModel::JumpPastLiteral(char literal)
     return false;
 }
 
-bool MaskEditModel::TypeChar(std::string_view character)
+bool TMaskEditModel::TypeChar(std::string_view character)
 {
     if (character.size() != 1) {
         return false;       // empty input, or a double-byte character no position takes
@@ -351,7 +351,7 @@ bool MaskEditModel::TypeChar(std::string_view character)
     return true;
 }
 
-bool MaskEditModel::Paste(std::string_view text)
+bool TMaskEditModel::Paste(std::string_view text)
 {
     if (text.empty()) {
         return true;
@@ -362,12 +362,12 @@ bool MaskEditModel::Paste(std::string_view text)
                            [this](std::string_view c) { return PasteChar(c); });
 }
 
-void MaskEditModel::BeginPaste()
+void TMaskEditModel::BeginPaste()
 {
     ClearSelection();
 }
 
-MaskEditModel::PasteStep MaskEditModel::PasteChar(std::string_view character)
+TMaskEditModel::PasteStep TMaskEditModel::PasteChar(std::string_view character)
 {
     const char byte = character.empty() ? '\0' : character.front();
     if (character.size() == 1 && IsCellChar(byte)) {
@@ -382,7 +382,7 @@ MaskEditModel::PasteStep MaskEditModel::PasteChar(std::string_view character)
     return passedOver ? PasteStep::Skipped : PasteStep::Refused;
 }
 
-void MaskEditModel::DeleteForward()
+void TMaskEditModel::DeleteForward()
 {
     if (HasWiderSelection()) {
         ClearSelection();
@@ -391,7 +391,7 @@ void MaskEditModel::DeleteForward()
     }
 }
 
-void MaskEditModel::DeleteBackward()
+void TMaskEditModel::DeleteBackward()
 {
     if (HasWiderSelection()) {
         ClearSelection();
@@ -404,7 +404,7 @@ void MaskEditModel::DeleteBackward()
     }
 }
 
-std::string MaskEditModel::Cut()
+std::string TMaskEditModel::Cut()
 {
     const int start = SelStart();
     const int length = SelLength();
@@ -414,7 +414,7 @@ std::string MaskEditModel::Cut()
     return cut;
 }
 
-void MaskEditModel::FocusGained(FocusCause cause)
+void TMaskEditModel::FocusGained(FocusCause cause)
 {
     const bool first = !std::exchange(hadFocus_, true);
     if (cause == FocusCause::Keyboard || (cause == FocusCause::WindowActivated && first)) {

@@ -19,11 +19,11 @@
 #include <string_view>
 #include <vector>
 
-class MaskEditModel {
+class TMaskEditModel {
 public:
     // editMask in the class library's notation, e.g. "aa:aa;1;_". ':' stands for
     // timeSeparator. Throws Exception for a mask it does not support.
-    MaskEditModel(std::string_view editMask, char timeSeparator);
+    TMaskEditModel(std::string_view editMask, char timeSeparator);
 
     // The field's text: a space at each empty position, literals in place.
     const std::string& Text() const { return text_; }
@@ -131,7 +131,7 @@ private:
 };
 
 template <class CharacterLength, class PasteOne>
-bool MaskEditModel::PasteCharacters(std::string_view text, CharacterLength characterLength, PasteOne pasteOne)
+bool TMaskEditModel::PasteCharacters(std::string_view text, CharacterLength characterLength, PasteOne pasteOne)
 {
     bool everyCharPlaced = true;
     for (std::size_t i = 0; i < text.size();) {

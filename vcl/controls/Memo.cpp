@@ -12,12 +12,12 @@ constexpr std::array<TIdentMapEntry<TScrollStyle>, 4> ScrollStyleIdents{{
     {"ssNone", ssNone}, {"ssHorizontal", ssHorizontal}, {"ssVertical", ssVertical}, {"ssBoth", ssBoth},
 }};
 
-TScrollStyle ScrollStyleValue(const DfmValue& value)
+TScrollStyle ScrollStyleValue(const TDfmValue& value)
 {
     return EnumValue(ScrollStyleIdents, value);
 }
 
-void SetLines(TComponent& target, const DfmValue& value, TFormReader&)
+void SetLines(TComponent& target, const TDfmValue& value, TFormReader&)
 {
     static_cast<TMemo&>(target).Lines()->Assign(StringListValue(value));
 }

@@ -10,7 +10,7 @@ constexpr std::array<TIdentMapEntry<TBevelCut>, 4> BevelIdents{{
     {"bvNone", bvNone}, {"bvLowered", bvLowered}, {"bvRaised", bvRaised}, {"bvSpace", bvSpace},
 }};
 
-TBevelCut BevelValue(const DfmValue& value)
+TBevelCut BevelValue(const TDfmValue& value)
 {
     return EnumValue(BevelIdents, value);
 }

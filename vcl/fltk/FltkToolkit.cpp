@@ -36,7 +36,7 @@ public:
     int ScreenPixelsPerInch() override { return DisplayPixelsPerInch(); }
     std::string LocaleTimeFormat() override { return nl_langinfo(T_FMT); }
 
-    void PrepareLoop(std::function<void()> terminationRequested, const IconPicture* icon) override
+    void PrepareLoop(std::function<void()> terminationRequested, const TIconPicture* icon) override
     {
         PrepareMessageLoop(std::move(terminationRequested), icon);
     }

@@ -74,7 +74,7 @@ public:
         xclass(windowClass_.c_str());
     }
 
-    void SetIcon(const IconPicture* icon) override
+    void SetIcon(const TIconPicture* icon) override
     {
         if (icon != nullptr) {
             const Fl_RGB_Image image = IconImage(*icon);

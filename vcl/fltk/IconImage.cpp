@@ -5,7 +5,7 @@
 
 #include <FL/Fl_RGB_Image.H>
 
-Fl_RGB_Image IconImage(const IconPicture& icon)
+Fl_RGB_Image IconImage(const TIconPicture& icon)
 {
     return Fl_RGB_Image(icon.Rgba.data(), icon.Width, icon.Height, 4);
 }

@@ -3,8 +3,8 @@
 #pragma once
 
 class Fl_RGB_Image;
-struct IconPicture;
+struct TIconPicture;
 
 // An image over the picture's own pixels, not a copy: it must not outlive icon.
 // FLTK copies it where it keeps one (a window's icon, the default icon).
-Fl_RGB_Image IconImage(const IconPicture& icon);
+Fl_RGB_Image IconImage(const TIconPicture& icon);

@@ -76,12 +76,12 @@ private:
 
     // Tab navigation arrives inside the key's event, a click inside the push;
     // anything else is the window getting the focus back from outside.
-    static MaskEditModel::FocusCause FocusCause()
+    static TMaskEditModel::FocusCause FocusCause()
     {
         if (Fl::event() == FL_KEYBOARD && Fl::event_key() == FL_Tab) {
-            return MaskEditModel::FocusCause::Keyboard;
+            return TMaskEditModel::FocusCause::Keyboard;
         }
-        return Fl::event() == FL_PUSH ? MaskEditModel::FocusCause::Mouse : MaskEditModel::FocusCause::WindowActivated;
+        return Fl::event() == FL_PUSH ? TMaskEditModel::FocusCause::Mouse : TMaskEditModel::FocusCause::WindowActivated;
     }
 
     TMaskEditView view_{{}, {0}, 0, 0, 0, false, false};

@@ -105,7 +105,7 @@ void RunQueuedCalls(void*)
 }
 
 // Every window of the program, message boxes included, carries the application icon.
-void UseIconForEveryWindow(const IconPicture* icon)
+void UseIconForEveryWindow(const TIconPicture* icon)
 {
     if (icon != nullptr) {
         const Fl_RGB_Image image = IconImage(*icon);
@@ -115,7 +115,7 @@ void UseIconForEveryWindow(const IconPicture* icon)
 
 } // namespace
 
-void PrepareMessageLoop(std::function<void()> terminationRequested, const IconPicture* icon)
+void PrepareMessageLoop(std::function<void()> terminationRequested, const TIconPicture* icon)
 {
     static bool prepared = false;
     if (prepared) {

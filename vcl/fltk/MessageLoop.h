@@ -4,7 +4,7 @@
 
 #include <functional>
 
-struct IconPicture;
+struct TIconPicture;
 
 // Opens the display if that has not happened yet and installs, once, what the
 // loop needs: the guard (DispatchGuard.h) through which every X event is
@@ -12,7 +12,7 @@ struct IconPicture;
 // server goes away, the watch that turns SIGTERM, SIGHUP and SIGINT into a call
 // of terminationRequested from the loop, and icon (if any) as every window's
 // default. Throws Exception where no display can be opened.
-void PrepareMessageLoop(std::function<void()> terminationRequested, const IconPicture* icon);
+void PrepareMessageLoop(std::function<void()> terminationRequested, const TIconPicture* icon);
 
 // Waits for the next message and handles it under the dispatch guard: a failure
 // anywhere in the toolkit's dispatch, its redraws or its selection delivery is

@@ -16,56 +16,56 @@ namespace {
 // far from the end of the stack on hostile input.
 constexpr int MaxNesting = 64;
 
-class DfmParser {
+class TDfmParser {
 public:
-    DfmParser(std::string_view utf8Source, std::string_view resourceName)
+    TDfmParser(std::string_view utf8Source, std::string_view resourceName)
         : tokenizer_(utf8Source, resourceName), current_(tokenizer_.Next())
     {
     }
 
-    DfmObject ParseResource();
+    TDfmObject ParseResource();
 
 private:
-    DfmObject ParseObject(int depth);
-    void ParseBody(DfmObject& object, int depth);
-    DfmProperty ParseProperty();
-    DfmValue ParseValue(const std::string& propertyName);
-    DfmValue ParseSet(const std::string& propertyName);
-    DfmValue ParseStringList(const std::string& propertyName);
+    TDfmObject ParseObject(int depth);
+    void ParseBody(TDfmObject& object, int depth);
+    TDfmProperty ParseProperty();
+    TDfmValue ParseValue(const std::string& propertyName);
+    TDfmValue ParseSet(const std::string& propertyName);
+    TDfmValue ParseStringList(const std::string& propertyName);
     std::string TakeString();
-    std::string ToCodePage932(const DfmToken& token) const;
+    std::string ToCodePage932(const TDfmToken& token) const;
     std::string TakeName(std::string_view what);
 
     bool AtKeyword(std::string_view keyword) const;
     bool AtSymbol(char symbol) const;
     void Advance();
-    DfmToken TakeToken();
+    TDfmToken TakeToken();
     [[noreturn]] void Fail(std::string_view what) const;
     [[noreturn]] void FailExpected(std::string_view expected) const;
 
-    DfmTokenizer tokenizer_;
-    DfmToken current_;
+    TDfmTokenizer tokenizer_;
+    TDfmToken current_;
 };
 
-DfmObject DfmParser::ParseResource()
+TDfmObject TDfmParser::ParseResource()
 {
     if (!AtKeyword("object")) {
         FailExpected("'object'");
     }
-    DfmObject root = ParseObject(1);
-    if (current_.kind != DfmTokenKind::EndOfInput) {
+    TDfmObject root = ParseObject(1);
+    if (current_.kind != TDfmTokenKind::EndOfInput) {
         Fail("unexpected text after the last 'end': " + DescribeToken(current_));
     }
     return root;
 }
 
 // At the "object" keyword: reads the header, the body and the closing "end".
-DfmObject DfmParser::ParseObject(int depth)
+TDfmObject TDfmParser::ParseObject(int depth)
 {
     if (depth > MaxNesting) {
         Fail("objects nested deeper than " + std::to_string(MaxNesting));
     }
-    DfmObject object;
+    TDfmObject object;
     object.line = current_.line;
     Advance();
     object.name = TakeName("an object name");
@@ -79,9 +79,9 @@ DfmObject DfmParser::ParseObject(int depth)
 }
 
 // Properties come first and children after them, as the class library writes them.
-void DfmParser::ParseBody(DfmObject& object, int depth)
+void TDfmParser::ParseBody(TDfmObject& object, int depth)
 {
-    while (current_.kind == DfmTokenKind::Identifier && !AtKeyword("object") && !AtKeyword("end")) {
+    while (current_.kind == TDfmTokenKind::Identifier && !AtKeyword("object") && !AtKeyword("end")) {
         object.properties.push_back(ParseProperty());
     }
     while (AtKeyword("object")) {
@@ -93,9 +93,9 @@ void DfmParser::ParseBody(DfmObject& object, int depth)
     Advance();
 }
 
-DfmProperty DfmParser::ParseProperty()
+TDfmProperty TDfmParser::ParseProperty()
 {
-    DfmProperty property;
+    TDfmProperty property;
     property.line = current_.line;
     property.name = TakeToken().text;
     if (!AtSymbol('=')) {
@@ -106,18 +106,18 @@ DfmProperty DfmParser::ParseProperty()
     return property;
 }
 
-DfmValue DfmParser::ParseValue(const std::string& propertyName)
+TDfmValue TDfmParser::ParseValue(const std::string& propertyName)
 {
-    if (current_.kind == DfmTokenKind::Integer) {
-        return {DfmValue::Kind::Integer, TakeToken().integer, {}, {}};
+    if (current_.kind == TDfmTokenKind::Integer) {
+        return {TDfmValue::Kind::Integer, TakeToken().integer, {}, {}};
     }
     // A keyword is no value: taking the next "end" for one would report a missing
     // value far from where it is.
-    if (current_.kind == DfmTokenKind::Identifier && !AtKeyword("end") && !AtKeyword("object")) {
-        return {DfmValue::Kind::Identifier, 0, TakeToken().text, {}};
+    if (current_.kind == TDfmTokenKind::Identifier && !AtKeyword("end") && !AtKeyword("object")) {
+        return {TDfmValue::Kind::Identifier, 0, TakeToken().text, {}};
     }
-    if (current_.kind == DfmTokenKind::String) {
-        return {DfmValue::Kind::String, 0, TakeString(), {}};
+    if (current_.kind == TDfmTokenKind::String) {
+        return {TDfmValue::Kind::String, 0, TakeString(), {}};
     }
     if (AtSymbol('[')) {
         return ParseSet(propertyName);
@@ -128,10 +128,10 @@ DfmValue DfmParser::ParseValue(const std::string& propertyName)
     FailExpected("a value for " + Quoted(propertyName));
 }
 
-DfmValue DfmParser::ParseSet(const std::string& propertyName)
+TDfmValue TDfmParser::ParseSet(const std::string& propertyName)
 {
-    DfmValue value;
-    value.kind = DfmValue::Kind::Set;
+    TDfmValue value;
+    value.kind = TDfmValue::Kind::Set;
     Advance();
     if (AtSymbol(']')) {
         Advance();
@@ -150,12 +150,12 @@ DfmValue DfmParser::ParseSet(const std::string& propertyName)
     }
 }
 
-DfmValue DfmParser::ParseStringList(const std::string& propertyName)
+TDfmValue TDfmParser::ParseStringList(const std::string& propertyName)
 {
-    DfmValue value;
-    value.kind = DfmValue::Kind::StringList;
+    TDfmValue value;
+    value.kind = TDfmValue::Kind::StringList;
     Advance();
-    while (current_.kind == DfmTokenKind::String) {
+    while (current_.kind == TDfmTokenKind::String) {
         value.items.push_back(TakeString());
     }
     if (!AtSymbol(')')) {
@@ -166,13 +166,13 @@ DfmValue DfmParser::ParseStringList(const std::string& propertyName)
 }
 
 // A string with the pieces that '+' joins to it, in code page 932.
-std::string DfmParser::TakeString()
+std::string TDfmParser::TakeString()
 {
     std::string text = ToCodePage932(current_);
     Advance();
     while (AtSymbol('+')) {
         Advance();
-        if (current_.kind != DfmTokenKind::String) {
+        if (current_.kind != TDfmTokenKind::String) {
             FailExpected("a string after '+'");
         }
         text += ToCodePage932(current_);
@@ -182,7 +182,7 @@ std::string DfmParser::TakeString()
 }
 
 // Each piece on its own, so that a fault names the line of the piece that has it.
-std::string DfmParser::ToCodePage932(const DfmToken& token) const
+std::string TDfmParser::ToCodePage932(const TDfmToken& token) const
 {
     try {
         return winapi::Utf8ToCp932(token.text);
@@ -191,9 +191,9 @@ std::string DfmParser::ToCodePage932(const DfmToken& token) const
     }
 }
 
-std::string DfmParser::TakeName(std::string_view what)
+std::string TDfmParser::TakeName(std::string_view what)
 {
-    const bool plainName = current_.kind == DfmTokenKind::Identifier && current_.text.find('.') == std::string::npos;
+    const bool plainName = current_.kind == TDfmTokenKind::Identifier && current_.text.find('.') == std::string::npos;
     if (!plainName) {
         FailExpected(what);
     }
@@ -201,39 +201,39 @@ std::string DfmParser::TakeName(std::string_view what)
 }
 
 // Keywords are matched as the class library matches them, in any case.
-bool DfmParser::AtKeyword(std::string_view keyword) const
+bool TDfmParser::AtKeyword(std::string_view keyword) const
 {
-    return current_.kind == DfmTokenKind::Identifier && SameText(current_.text, keyword);
+    return current_.kind == TDfmTokenKind::Identifier && SameText(current_.text, keyword);
 }
 
-bool DfmParser::AtSymbol(char symbol) const
+bool TDfmParser::AtSymbol(char symbol) const
 {
-    return current_.kind == DfmTokenKind::Symbol && current_.text.front() == symbol;
+    return current_.kind == TDfmTokenKind::Symbol && current_.text.front() == symbol;
 }
 
-void DfmParser::Advance()
+void TDfmParser::Advance()
 {
     current_ = tokenizer_.Next();
 }
 
-DfmToken DfmParser::TakeToken()
+TDfmToken TDfmParser::TakeToken()
 {
     return std::exchange(current_, tokenizer_.Next());
 }
 
-void DfmParser::Fail(std::string_view what) const
+void TDfmParser::Fail(std::string_view what) const
 {
     tokenizer_.Fail(current_.line, what);
 }
 
-void DfmParser::FailExpected(std::string_view expected) const
+void TDfmParser::FailExpected(std::string_view expected) const
 {
     Fail("expected " + std::string(expected) + ", found " + DescribeToken(current_));
 }
 
 } // namespace
 
-DfmObject ParseDfm(std::string_view utf8Source, std::string_view resourceName)
+TDfmObject ParseDfm(std::string_view utf8Source, std::string_view resourceName)
 {
-    return DfmParser(utf8Source, resourceName).ParseResource();
+    return TDfmParser(utf8Source, resourceName).ParseResource();
 }

@@ -66,19 +66,19 @@ std::string Quoted(std::string_view text)
     return quoted;
 }
 
-std::string DescribeToken(const DfmToken& token)
+std::string DescribeToken(const TDfmToken& token)
 {
     switch (token.kind) {
-    case DfmTokenKind::String:
+    case TDfmTokenKind::String:
         return "a string";
-    case DfmTokenKind::EndOfInput:
+    case TDfmTokenKind::EndOfInput:
         return "the end of the resource";
     default:
         return Quoted(token.text);
     }
 }
 
-DfmTokenizer::DfmTokenizer(std::string_view utf8Source, std::string_view resourceName)
+TDfmTokenizer::TDfmTokenizer(std::string_view utf8Source, std::string_view resourceName)
     : source_(utf8Source), resourceName_(resourceName)
 {
     CheckUtf8();
@@ -87,12 +87,12 @@ DfmTokenizer::DfmTokenizer(std::string_view utf8Source, std::string_view resourc
     }
 }
 
-void DfmTokenizer::Fail(int line, std::string_view what) const
+void TDfmTokenizer::Fail(int line, std::string_view what) const
 {
     throw EReadError(resourceName_, line, what);
 }
 
-void DfmTokenizer::CheckUtf8() const
+void TDfmTokenizer::CheckUtf8() const
 {
     const std::size_t bad = FindInvalidUtf8(source_);
     if (bad != std::string_view::npos) {
@@ -101,16 +101,16 @@ void DfmTokenizer::CheckUtf8() const
     }
 }
 
-char DfmTokenizer::Peek(std::size_t ahead) const
+char TDfmTokenizer::Peek(std::size_t ahead) const
 {
     return position_ + ahead < source_.size() ? source_[position_ + ahead] : '\0';
 }
 
-DfmToken DfmTokenizer::Next()
+TDfmToken TDfmTokenizer::Next()
 {
     SkipWhitespace();
     if (position_ >= source_.size()) {
-        return {DfmTokenKind::EndOfInput, {}, 0, lastTokenLine_};
+        return {TDfmTokenKind::EndOfInput, {}, 0, lastTokenLine_};
     }
     lastTokenLine_ = line_;
     const char c = Peek();
@@ -126,7 +126,7 @@ DfmToken DfmTokenizer::Next()
     return ReadSymbol();
 }
 
-void DfmTokenizer::SkipWhitespace()
+void TDfmTokenizer::SkipWhitespace()
 {
     for (char c = Peek(); c == ' ' || c == '\t' || c == '\r' || c == '\n'; c = Peek()) {
         line_ += c == '\n' ? 1 : 0;
@@ -134,7 +134,7 @@ void DfmTokenizer::SkipWhitespace()
     }
 }
 
-DfmToken DfmTokenizer::ReadIdentifier()
+TDfmToken TDfmTokenizer::ReadIdentifier()
 {
     const std::size_t start = position_;
     for (;;) {
@@ -146,10 +146,10 @@ DfmToken DfmTokenizer::ReadIdentifier()
         }
         ++position_;
     }
-    return {DfmTokenKind::Identifier, std::string(source_.substr(start, position_ - start)), 0, line_};
+    return {TDfmTokenKind::Identifier, std::string(source_.substr(start, position_ - start)), 0, line_};
 }
 
-DfmToken DfmTokenizer::ReadInteger()
+TDfmToken TDfmTokenizer::ReadInteger()
 {
     const std::size_t start = position_;
     position_ += Peek() == '-' ? 1 : 0;
@@ -170,12 +170,12 @@ DfmToken DfmTokenizer::ReadInteger()
     if (std::from_chars(written.data(), written.data() + written.size(), value).ec != std::errc{}) {
         Fail(line_, "integer " + Quoted(written) + " out of range");
     }
-    return {DfmTokenKind::Integer, std::string(written), value, line_};
+    return {TDfmTokenKind::Integer, std::string(written), value, line_};
 }
 
-DfmToken DfmTokenizer::ReadString()
+TDfmToken TDfmTokenizer::ReadString()
 {
-    DfmToken token{DfmTokenKind::String, {}, 0, line_};
+    TDfmToken token{TDfmTokenKind::String, {}, 0, line_};
     for (char c = Peek(); c == '\'' || c == '#'; c = Peek()) {
         if (c == '\'') {
             ReadQuotedPiece(token.text);
@@ -186,7 +186,7 @@ DfmToken DfmTokenizer::ReadString()
     return token;
 }
 
-void DfmTokenizer::ReadQuotedPiece(std::string& text)
+void TDfmTokenizer::ReadQuotedPiece(std::string& text)
 {
     ++position_;
     for (;;) {
@@ -205,7 +205,7 @@ void DfmTokenizer::ReadQuotedPiece(std::string& text)
     }
 }
 
-void DfmTokenizer::ReadCharacterCode(std::string& text)
+void TDfmTokenizer::ReadCharacterCode(std::string& text)
 {
     const std::size_t start = position_++;
     const int base = Peek() == '$' ? 16 : 10;
@@ -223,7 +223,7 @@ void DfmTokenizer::ReadCharacterCode(std::string& text)
     AppendUtf8(text, code);
 }
 
-DfmToken DfmTokenizer::ReadSymbol()
+TDfmToken TDfmTokenizer::ReadSymbol()
 {
     const char c = Peek();
     if (Symbols.find(c) == std::string_view::npos) {
@@ -232,5 +232,5 @@ DfmToken DfmTokenizer::ReadSymbol()
                               : "unexpected byte " + HexByte(c));
     }
     ++position_;
-    return {DfmTokenKind::Symbol, std::string(1, c), 0, line_};
+    return {TDfmTokenKind::Symbol, std::string(1, c), 0, line_};
 }

@@ -7,10 +7,10 @@
 #include <string>
 #include <string_view>
 
-enum class DfmTokenKind { Identifier, Integer, String, Symbol, EndOfInput };
+enum class TDfmTokenKind { Identifier, Integer, String, Symbol, EndOfInput };
 
-struct DfmToken {
-    DfmTokenKind kind = DfmTokenKind::EndOfInput;
+struct TDfmToken {
+    TDfmTokenKind kind = TDfmTokenKind::EndOfInput;
     // Identifier: as written, a dotted name in one piece ("Font.Height").
     // Integer: as written. Symbol: its one character.
     // String: UTF-8, with quotes, doubled apostrophes and #codes resolved and
@@ -20,15 +20,15 @@ struct DfmToken {
     int line = 1;  // 1-based; for EndOfInput, the line of the last token
 };
 
-class DfmTokenizer {
+class TDfmTokenizer {
 public:
     // Throws EReadError, naming the line, when the source is not well-formed UTF-8.
     // A leading byte-order mark is skipped.
-    DfmTokenizer(std::string_view utf8Source, std::string_view resourceName);
+    TDfmTokenizer(std::string_view utf8Source, std::string_view resourceName);
 
     // The next token, or EndOfInput once the source is used up. Throws EReadError
     // on anything the notation does not have.
-    DfmToken Next();
+    TDfmToken Next();
 
     // Raises the reader's error for a fault at line, naming this resource.
     [[noreturn]] void Fail(int line, std::string_view what) const;
@@ -36,12 +36,12 @@ public:
 private:
     void CheckUtf8() const;
     void SkipWhitespace();
-    DfmToken ReadIdentifier();
-    DfmToken ReadInteger();
-    DfmToken ReadString();
+    TDfmToken ReadIdentifier();
+    TDfmToken ReadInteger();
+    TDfmToken ReadString();
     void ReadQuotedPiece(std::string& text);
     void ReadCharacterCode(std::string& text);
-    DfmToken ReadSymbol();
+    TDfmToken ReadSymbol();
     char Peek(std::size_t ahead = 0) const;  // '\0' past the end
 
     std::string_view source_;
@@ -55,4 +55,4 @@ private:
 std::string Quoted(std::string_view text);
 
 // How a token reads in an error message: "'Caption'", "a string", "the end of the resource".
-std::string DescribeToken(const DfmToken& token);
+std::string DescribeToken(const TDfmToken& token);

@@ -10,7 +10,7 @@
 #include <string_view>
 #include <vector>
 
-struct DfmValue {
+struct TDfmValue {
     enum class Kind { Integer, Identifier, String, Set, StringList };
 
     Kind kind = Kind::Integer;
@@ -18,25 +18,25 @@ struct DfmValue {
     std::string text;                  // Identifier (as written) or String (code page 932)
     std::vector<std::string> items;    // Set members (identifiers) or StringList lines (code page 932)
 
-    bool operator==(const DfmValue&) const = default;
+    bool operator==(const TDfmValue&) const = default;
 };
 
-struct DfmProperty {
+struct TDfmProperty {
     std::string name;                  // as written, dotted for nested ones: "Font.Height"
-    DfmValue value;
+    TDfmValue value;
     int line = 0;                      // 1-based line of the property's name
 
-    bool operator==(const DfmProperty&) const = default;
+    bool operator==(const TDfmProperty&) const = default;
 };
 
-struct DfmObject {
+struct TDfmObject {
     std::string name;                  // "Form1"
     std::string className;             // "TForm1"
     int line = 0;                      // 1-based line of its "object" keyword
-    std::vector<DfmProperty> properties;  // in the order written
-    std::vector<DfmObject> children;      // in creation order
+    std::vector<TDfmProperty> properties;  // in the order written
+    std::vector<TDfmObject> children;      // in creation order
 
-    bool operator==(const DfmObject&) const = default;
+    bool operator==(const TDfmObject&) const = default;
 };
 
 // Any fault in a form resource, from its syntax to a value no property takes.
@@ -53,4 +53,4 @@ public:
 // (also handler names), strings ('it''s', #39 or #$27 by code point, pieces joined
 // when adjacent or by '+'), sets [a, b], string lists ( 'line' 'line' ).
 // Objects nest at most 64 deep.
-DfmObject ParseDfm(std::string_view utf8Source, std::string_view resourceName);
+TDfmObject ParseDfm(std::string_view utf8Source, std::string_view resourceName);

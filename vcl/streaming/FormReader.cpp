@@ -27,7 +27,7 @@ void TFormReader::AtLine(int line, Step&& step)
     }
 }
 
-void TFormReader::Read(const DfmObject& root, int screenPixelsPerInch)
+void TFormReader::Read(const TDfmObject& root, int screenPixelsPerInch)
 {
     AtLine(root.line, [&] {
         if (root.className != class_.ClassName) {
@@ -49,7 +49,7 @@ void TFormReader::Read(const DfmObject& root, int screenPixelsPerInch)
     });
 }
 
-TNotifyEvent TFormReader::Method(const DfmValue& value) const
+TNotifyEvent TFormReader::Method(const TDfmValue& value) const
 {
     const std::string name = IdentifierValue(value);
     const auto found = std::ranges::find(class_.Methods, name, &TPublishedMethod::Name);
@@ -61,10 +61,10 @@ TNotifyEvent TFormReader::Method(const DfmValue& value) const
     return [form, method](TObject* sender) { (form->*method)(sender); };
 }
 
-void TFormReader::ReadProperties(TComponent& target, const DfmObject& object)
+void TFormReader::ReadProperties(TComponent& target, const TDfmObject& object)
 {
     const TPropertyTable& table = dynamic_cast<TControl&>(target).PublishedProperties();
-    for (const DfmProperty& property : object.properties) {
+    for (const TDfmProperty& property : object.properties) {
         AtLine(property.line, [&] {
             const TPropertyInfo* info = table.Find(property.name);
             if (info == nullptr) {
@@ -75,16 +75,16 @@ void TFormReader::ReadProperties(TComponent& target, const DfmObject& object)
     }
 }
 
-void TFormReader::ReadChildren(TComponent& parent, const DfmObject& object)
+void TFormReader::ReadChildren(TComponent& parent, const TDfmObject& object)
 {
-    for (const DfmObject& child : object.children) {
+    for (const TDfmObject& child : object.children) {
         TComponent& component = CreateChild(parent, child);
         ReadProperties(component, child);
         ReadChildren(component, child);
     }
 }
 
-TComponent& TFormReader::CreateChild(TComponent& parent, const DfmObject& object)
+TComponent& TFormReader::CreateChild(TComponent& parent, const TDfmObject& object)
 {
     TComponent* component = nullptr;
     AtLine(object.line, [&] {
@@ -109,7 +109,7 @@ TComponent& TFormReader::CreateChild(TComponent& parent, const DfmObject& object
     return *component;
 }
 
-void TFormReader::BindField(TComponent& component, const DfmObject& object)
+void TFormReader::BindField(TComponent& component, const TDfmObject& object)
 {
     const auto field = std::ranges::find(class_.Fields, object.name, &TPublishedField::Name);
     if (field != class_.Fields.end() && !field->Bind(form_, &component)) {
@@ -118,7 +118,7 @@ void TFormReader::BindField(TComponent& component, const DfmObject& object)
     }
 }
 
-void ReadForm(TForm& form, const TFormClass& formClass, const DfmObject& root, std::string_view resourceName,
+void ReadForm(TForm& form, const TFormClass& formClass, const TDfmObject& root, std::string_view resourceName,
               int screenPixelsPerInch)
 {
     TFormReader(form, formClass, resourceName).Read(root, screenPixelsPerInch);

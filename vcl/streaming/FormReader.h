@@ -1,4 +1,4 @@
-// The streaming of a form: a parsed form resource (a DfmObject tree) becomes the
+// The streaming of a form: a parsed form resource (a TDfmObject tree) becomes the
 // form's components, their properties, its published fields and handlers.
 #pragma once
 
@@ -19,16 +19,16 @@ public:
     // Creates every object of the tree under the form, sets their properties, binds
     // the form's fields, then runs Loaded() on each (the form first), where the form
     // scales its layout from its PixelsPerInch to screenPixelsPerInch.
-    void Read(const DfmObject& root, int screenPixelsPerInch);
+    void Read(const TDfmObject& root, int screenPixelsPerInch);
 
     // The form's published handler that an identifier value names ("Button1Click").
-    TNotifyEvent Method(const DfmValue& value) const;
+    TNotifyEvent Method(const TDfmValue& value) const;
 
 private:
-    void ReadProperties(TComponent& target, const DfmObject& object);
-    void ReadChildren(TComponent& parent, const DfmObject& object);
-    TComponent& CreateChild(TComponent& parent, const DfmObject& object);
-    void BindField(TComponent& component, const DfmObject& object);
+    void ReadProperties(TComponent& target, const TDfmObject& object);
+    void ReadChildren(TComponent& parent, const TDfmObject& object);
+    TComponent& CreateChild(TComponent& parent, const TDfmObject& object);
+    void BindField(TComponent& component, const TDfmObject& object);
 
     // Runs one step of reading at a line: whatever it throws becomes a read error there.
     template <class Step>
@@ -41,7 +41,7 @@ private:
 };
 
 // Reads a parsed resource into form; see TFormReader::Read.
-void ReadForm(TForm& form, const TFormClass& formClass, const DfmObject& root, std::string_view resourceName,
+void ReadForm(TForm& form, const TFormClass& formClass, const TDfmObject& root, std::string_view resourceName,
               int screenPixelsPerInch);
 
 // Finds the form class's resource (its class name upper-cased, type RCData), parses

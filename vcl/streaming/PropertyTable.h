@@ -13,7 +13,7 @@ class TFormReader;
 // Sets one property of target from a value of the form resource. Throws
 // Exception (any kind) when the value does not suit the property; the reader
 // turns that into a read error naming the line.
-using TPropertySetter = void (*)(TComponent& target, const DfmValue& value, TFormReader& reader);
+using TPropertySetter = void (*)(TComponent& target, const TDfmValue& value, TFormReader& reader);
 
 struct TPropertyInfo {
     std::string_view Name;      // as the resource writes it: "Left", "Font.Height", "Lines.Strings"
@@ -31,10 +31,10 @@ struct TPropertyTable {
 namespace detail {
 
 template <class>
-struct SetterClass;
+struct TSetterClass;
 
 template <class T, class R, class A>
-struct SetterClass<R (T::*)(A)> {
+struct TSetterClass<R (T::*)(A)> {
     using Type = T;
 };
 
@@ -44,9 +44,9 @@ struct SetterClass<R (T::*)(A)> {
 // Set, for the usual case of one property, one accessor:
 //     {"Left", SetWith<&TControl::SetLeft, IntegerValue>}
 template <auto Set, auto Read>
-void SetWith(TComponent& target, const DfmValue& value, TFormReader&)
+void SetWith(TComponent& target, const TDfmValue& value, TFormReader&)
 {
-    using Class = typename detail::SetterClass<decltype(Set)>::Type;
+    using Class = typename detail::TSetterClass<decltype(Set)>::Type;
     // A table is only ever consulted for objects of its own class or of a derived one.
     (static_cast<Class&>(target).*Set)(Read(value));
 }

@@ -7,19 +7,19 @@
 
 namespace {
 
-std::string Describe(const DfmValue& value)
+std::string Describe(const TDfmValue& value)
 {
     switch (value.kind) {
-    case DfmValue::Kind::Integer: return std::to_string(value.integer);
-    case DfmValue::Kind::Identifier: return value.text;
-    case DfmValue::Kind::String: return "the string '" + value.text + "'";
-    case DfmValue::Kind::Set: return "a set";
-    case DfmValue::Kind::StringList: return "a list of strings";
+    case TDfmValue::Kind::Integer: return std::to_string(value.integer);
+    case TDfmValue::Kind::Identifier: return value.text;
+    case TDfmValue::Kind::String: return "the string '" + value.text + "'";
+    case TDfmValue::Kind::Set: return "a set";
+    case TDfmValue::Kind::StringList: return "a list of strings";
     }
     return "a value";
 }
 
-void RequireKind(const DfmValue& value, DfmValue::Kind kind, std::string_view expected)
+void RequireKind(const TDfmValue& value, TDfmValue::Kind kind, std::string_view expected)
 {
     if (value.kind != kind) {
         ThrowBadValue(value, expected);
@@ -35,57 +35,57 @@ constexpr std::array<TIdentMapEntry<TFontStyles>, 4> FontStyleIdents{{
 
 } // namespace
 
-void ThrowBadValue(const DfmValue& value, std::string_view expected)
+void ThrowBadValue(const TDfmValue& value, std::string_view expected)
 {
     throw Exception("invalid value " + Describe(value) + ", expected " + std::string(expected));
 }
 
-int IntegerValue(const DfmValue& value)
+int IntegerValue(const TDfmValue& value)
 {
-    RequireKind(value, DfmValue::Kind::Integer, "an integer");
+    RequireKind(value, TDfmValue::Kind::Integer, "an integer");
     if (value.integer < std::numeric_limits<int>::min() || value.integer > std::numeric_limits<int>::max()) {
         ThrowBadValue(value, "an integer of 32 bits");
     }
     return static_cast<int>(value.integer);
 }
 
-bool BooleanValue(const DfmValue& value)
+bool BooleanValue(const TDfmValue& value)
 {
-    if (value.kind == DfmValue::Kind::Identifier && (value.text == "True" || value.text == "False")) {
+    if (value.kind == TDfmValue::Kind::Identifier && (value.text == "True" || value.text == "False")) {
         return value.text == "True";
     }
     ThrowBadValue(value, "True or False");
 }
 
-std::string StringValue(const DfmValue& value)
+std::string StringValue(const TDfmValue& value)
 {
-    RequireKind(value, DfmValue::Kind::String, "a string");
+    RequireKind(value, TDfmValue::Kind::String, "a string");
     return value.text;
 }
 
-std::string IdentifierValue(const DfmValue& value)
+std::string IdentifierValue(const TDfmValue& value)
 {
-    RequireKind(value, DfmValue::Kind::Identifier, "an identifier");
+    RequireKind(value, TDfmValue::Kind::Identifier, "an identifier");
     return value.text;
 }
 
-std::vector<std::string> StringListValue(const DfmValue& value)
+std::vector<std::string> StringListValue(const TDfmValue& value)
 {
-    RequireKind(value, DfmValue::Kind::StringList, "a list of strings");
+    RequireKind(value, TDfmValue::Kind::StringList, "a list of strings");
     return value.items;
 }
 
-TColor ColorValue(const DfmValue& value)
+TColor ColorValue(const TDfmValue& value)
 {
-    if (value.kind == DfmValue::Kind::Integer) {
+    if (value.kind == TDfmValue::Kind::Integer) {
         return IntegerValue(value);
     }
     return EnumValue(ColorIdents, value);
 }
 
-TFontCharset CharsetValue(const DfmValue& value)
+TFontCharset CharsetValue(const TDfmValue& value)
 {
-    if (value.kind == DfmValue::Kind::Integer) {
+    if (value.kind == TDfmValue::Kind::Integer) {
         if (value.integer < 0 || value.integer > 255) {
             ThrowBadValue(value, "a character set from 0 to 255");
         }
@@ -94,9 +94,9 @@ TFontCharset CharsetValue(const DfmValue& value)
     return EnumValue(CharsetIdents, value);
 }
 
-TFontStyles FontStyleValue(const DfmValue& value)
+TFontStyles FontStyleValue(const TDfmValue& value)
 {
-    RequireKind(value, DfmValue::Kind::Set, "a set of font styles");
+    RequireKind(value, TDfmValue::Kind::Set, "a set of font styles");
     TFontStyles styles = 0;
     for (const auto& member : value.items) {
         const auto style = IdentToValue(FontStyleIdents, member);

@@ -9,26 +9,26 @@
 #include <string>
 #include <vector>
 
-int IntegerValue(const DfmValue& value);
-bool BooleanValue(const DfmValue& value);                 // True or False
-std::string StringValue(const DfmValue& value);           // code page 932
-std::string IdentifierValue(const DfmValue& value);
-std::vector<std::string> StringListValue(const DfmValue& value);
-TColor ColorValue(const DfmValue& value);                 // clRed and the like, or a number
-TFontCharset CharsetValue(const DfmValue& value);         // SHIFTJIS_CHARSET and the like, or a number
-TFontStyles FontStyleValue(const DfmValue& value);        // a set such as [fsBold, fsItalic]
+int IntegerValue(const TDfmValue& value);
+bool BooleanValue(const TDfmValue& value);                 // True or False
+std::string StringValue(const TDfmValue& value);           // code page 932
+std::string IdentifierValue(const TDfmValue& value);
+std::vector<std::string> StringListValue(const TDfmValue& value);
+TColor ColorValue(const TDfmValue& value);                 // clRed and the like, or a number
+TFontCharset CharsetValue(const TDfmValue& value);         // SHIFTJIS_CHARSET and the like, or a number
+TFontStyles FontStyleValue(const TDfmValue& value);        // a set such as [fsBold, fsItalic]
 
 // An identifier out of a list of allowed ones, such as bvRaised for BevelOuter.
 template <class Value, std::size_t N>
-Value EnumValue(const std::array<TIdentMapEntry<Value>, N>& names, const DfmValue& value);
+Value EnumValue(const std::array<TIdentMapEntry<Value>, N>& names, const TDfmValue& value);
 
 // The failure for a value that the property does not take.
-[[noreturn]] void ThrowBadValue(const DfmValue& value, std::string_view expected);
+[[noreturn]] void ThrowBadValue(const TDfmValue& value, std::string_view expected);
 
 template <class Value, std::size_t N>
-Value EnumValue(const std::array<TIdentMapEntry<Value>, N>& names, const DfmValue& value)
+Value EnumValue(const std::array<TIdentMapEntry<Value>, N>& names, const TDfmValue& value)
 {
-    if (value.kind == DfmValue::Kind::Identifier) {
+    if (value.kind == TDfmValue::Kind::Identifier) {
         if (const auto found = IdentToValue(names, value.text)) {
             return *found;
         }

@@ -22,18 +22,18 @@ constexpr std::string_view PngSignature("\x89PNG\r\n\x1a\n", 8);
 }
 
 // Little-endian reads that never leave the bytes they were given.
-class ByteView {
+class TByteView {
 public:
-    explicit ByteView(std::string_view bytes) : bytes_(bytes) {}
+    explicit TByteView(std::string_view bytes) : bytes_(bytes) {}
 
     std::size_t Size() const { return bytes_.size(); }
 
-    ByteView Slice(std::uint64_t offset, std::uint64_t length, const std::string& what) const
+    TByteView Slice(std::uint64_t offset, std::uint64_t length, const std::string& what) const
     {
         if (offset > bytes_.size() || length > bytes_.size() - offset) {
             Fault("file too short for " + what);
         }
-        return ByteView(bytes_.substr(static_cast<std::size_t>(offset), static_cast<std::size_t>(length)));
+        return TByteView(bytes_.substr(static_cast<std::size_t>(offset), static_cast<std::size_t>(length)));
     }
 
     std::uint8_t U8(std::size_t offset) const { return static_cast<std::uint8_t>(bytes_[offset]); }
@@ -57,7 +57,7 @@ private:
     std::string_view bytes_;
 };
 
-struct DirectoryEntry {
+struct TDirectoryEntry {
     int area;
     int bitCount;
     std::uint32_t size;
@@ -69,9 +69,9 @@ int SideFromEntry(std::uint8_t side)
     return side == 0 ? MaxIconSide : side;   // a side of 256 does not fit the byte
 }
 
-std::vector<DirectoryEntry> ReadDirectory(const ByteView& file)
+std::vector<TDirectoryEntry> ReadDirectory(const TByteView& file)
 {
-    const ByteView header = file.Slice(0, DirectoryHeaderSize, "the icon file header");
+    const TByteView header = file.Slice(0, DirectoryHeaderSize, "the icon file header");
     if (header.U16(0) != 0 || header.U16(2) != 1) {
         Fault("not an icon file");
     }
@@ -79,9 +79,9 @@ std::vector<DirectoryEntry> ReadDirectory(const ByteView& file)
     if (count == 0) {
         Fault("the icon file holds no images");
     }
-    const ByteView table = file.Slice(DirectoryHeaderSize, std::uint64_t{count} * DirectoryEntrySize,
+    const TByteView table = file.Slice(DirectoryHeaderSize, std::uint64_t{count} * DirectoryEntrySize,
                                       "the directory of " + std::to_string(count) + " images");
-    std::vector<DirectoryEntry> entries;
+    std::vector<TDirectoryEntry> entries;
     for (std::size_t i = 0; i < count; ++i) {
         const std::size_t at = i * DirectoryEntrySize;
         entries.push_back({SideFromEntry(table.U8(at)) * SideFromEntry(table.U8(at + 1)), table.U16(at + 6),
@@ -91,12 +91,12 @@ std::vector<DirectoryEntry> ReadDirectory(const ByteView& file)
 }
 
 // The largest image; of equal sizes, the one with the most colours, then the first.
-std::size_t ChooseLargest(const std::vector<DirectoryEntry>& entries)
+std::size_t ChooseLargest(const std::vector<TDirectoryEntry>& entries)
 {
     std::size_t best = 0;
     for (std::size_t i = 1; i < entries.size(); ++i) {
-        const DirectoryEntry& e = entries[i];
-        const DirectoryEntry& b = entries[best];
+        const TDirectoryEntry& e = entries[i];
+        const TDirectoryEntry& b = entries[best];
         if (e.area > b.area || (e.area == b.area && e.bitCount > b.bitCount)) {
             best = i;
         }
@@ -104,7 +104,7 @@ std::size_t ChooseLargest(const std::vector<DirectoryEntry>& entries)
     return best;
 }
 
-struct BitmapLayout {
+struct TBitmapLayout {
     int width;
     int height;
     int bitCount;
@@ -139,12 +139,12 @@ std::size_t PaletteCount(int bitCount, std::uint32_t colorsUsed)
     return colorsUsed == 0 ? most : colorsUsed;
 }
 
-BitmapLayout ReadBitmapHeader(const ByteView& image)
+TBitmapLayout ReadBitmapHeader(const TByteView& image)
 {
     if (image.StartsWith(PngSignature)) {
         Fault("PNG-compressed icon images are not supported");
     }
-    const ByteView header = image.Slice(0, BitmapHeaderSize, "the image header");
+    const TByteView header = image.Slice(0, BitmapHeaderSize, "the image header");
     const std::uint32_t headerSize = header.U32(0);
     if (headerSize < BitmapHeaderSize) {
         Fault("image header of " + std::to_string(headerSize) + " bytes is too small");
@@ -169,9 +169,9 @@ std::size_t RowStride(int width, int bitCount)
     return (static_cast<std::size_t>(width) * static_cast<std::size_t>(bitCount) + 31) / 32 * 4;
 }
 
-class BitmapPixels {
+class TBitmapPixels {
 public:
-    BitmapPixels(const ByteView& image, const BitmapLayout& layout)
+    TBitmapPixels(const TByteView& image, const TBitmapLayout& layout)
         : layout_(layout),
           colourStride_(RowStride(layout.width, layout.bitCount)),
           maskStride_(RowStride(layout.width, 1)),
@@ -229,17 +229,17 @@ private:
         rgba[3] = 255;
     }
 
-    BitmapLayout layout_;
+    TBitmapLayout layout_;
     std::size_t colourStride_;
     std::size_t maskStride_;
-    ByteView palette_;
-    ByteView colours_;
-    ByteView mask_;
+    TByteView palette_;
+    TByteView colours_;
+    TByteView mask_;
 };
 
 // A 32-bit image whose alpha is zero throughout predates alpha channels: its
 // mask says what is transparent.
-bool HasAlpha(const IconPicture& picture)
+bool HasAlpha(const TIconPicture& picture)
 {
     for (std::size_t i = 3; i < picture.Rgba.size(); i += 4) {
         if (picture.Rgba[i] != 0) {
@@ -250,7 +250,7 @@ bool HasAlpha(const IconPicture& picture)
 }
 
 template <typename PixelAction>
-void ForEachPixel(IconPicture& picture, PixelAction action)
+void ForEachPixel(TIconPicture& picture, PixelAction action)
 {
     for (int y = 0; y < picture.Height; ++y) {
         for (int x = 0; x < picture.Width; ++x) {
@@ -259,11 +259,11 @@ void ForEachPixel(IconPicture& picture, PixelAction action)
     }
 }
 
-IconPicture DecodeBitmap(const ByteView& image)
+TIconPicture DecodeBitmap(const TByteView& image)
 {
-    const BitmapLayout layout = ReadBitmapHeader(image);
-    const BitmapPixels pixels(image, layout);
-    IconPicture picture{layout.width, layout.height,
+    const TBitmapLayout layout = ReadBitmapHeader(image);
+    const TBitmapPixels pixels(image, layout);
+    TIconPicture picture{layout.width, layout.height,
                         std::vector<std::uint8_t>(static_cast<std::size_t>(layout.width) * layout.height * 4)};
     ForEachPixel(picture, [&pixels](int x, int y, std::uint8_t* rgba) { pixels.Colour(x, y, rgba); });
     const bool useMask = layout.bitCount != 32 || !HasAlpha(picture);
@@ -280,11 +280,11 @@ IconPicture DecodeBitmap(const ByteView& image)
 
 } // namespace
 
-IconPicture DecodeIcon(std::string_view fileBytes)
+TIconPicture DecodeIcon(std::string_view fileBytes)
 {
-    const ByteView file(fileBytes);
-    const std::vector<DirectoryEntry> entries = ReadDirectory(file);
+    const TByteView file(fileBytes);
+    const std::vector<TDirectoryEntry> entries = ReadDirectory(file);
     const std::size_t chosen = ChooseLargest(entries);
-    const DirectoryEntry& entry = entries[chosen];
+    const TDirectoryEntry& entry = entries[chosen];
     return DecodeBitmap(file.Slice(entry.offset, entry.size, "image " + std::to_string(chosen + 1)));
 }

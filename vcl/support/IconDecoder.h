@@ -8,7 +8,7 @@
 #include <string_view>
 #include <vector>
 
-struct IconPicture {
+struct TIconPicture {
     int Width = 0;
     int Height = 0;
     // Width * Height pixels, top row first, 4 bytes each: red, green, blue, alpha
@@ -18,4 +18,4 @@ struct IconPicture {
 
 // Decodes the largest image of the icon file. Throws Exception naming the fault
 // for anything that is not a well-formed icon of a supported kind.
-IconPicture DecodeIcon(std::string_view fileBytes);
+TIconPicture DecodeIcon(std::string_view fileBytes);

@@ -6,13 +6,13 @@
 
 namespace {
 
-struct SequenceRule {
+struct TSequenceRule {
     std::size_t length;        // 0 when the byte cannot start a sequence
     unsigned secondLow;        // the second byte's range narrows for some leads,
     unsigned secondHigh;       // which is what rules out overlongs and surrogates
 };
 
-SequenceRule RuleForLead(unsigned char lead)
+TSequenceRule RuleForLead(unsigned char lead)
 {
     if (lead < 0x80) {
         return {1, 0, 0};
@@ -37,7 +37,7 @@ bool InRange(unsigned byte, unsigned low, unsigned high)
 // The length of the well-formed sequence at bytes[start], or 0 if there is none.
 std::size_t SequenceLength(std::string_view bytes, std::size_t start)
 {
-    const SequenceRule rule = RuleForLead(static_cast<unsigned char>(bytes[start]));
+    const TSequenceRule rule = RuleForLead(static_cast<unsigned char>(bytes[start]));
     if (rule.length == 0 || bytes.size() - start < rule.length) {
         return 0;
     }

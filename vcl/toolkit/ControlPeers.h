@@ -17,7 +17,7 @@
 #include <string>
 #include <vector>
 
-struct IconPicture;
+struct TIconPicture;
 
 // A font as a toolkit draws it: the name as the form gives it (the back end picks
 // the installed face that stands in for it), the character height in pixels.
@@ -67,7 +67,7 @@ public:
     virtual void SetTitles(const std::string& caption, const std::string& iconTitle) = 0;
     // The class the window manager groups the application's windows by; before it is shown.
     virtual void SetWindowClass(const std::string& windowClass) = 0;
-    virtual void SetIcon(const IconPicture* icon) = 0;
+    virtual void SetIcon(const TIconPicture* icon) = 0;
     // Modal for every other window of the program, and a dialog that offers
     // neither minimise nor maximise; before it is shown.
     virtual void SetModal(bool modal) = 0;

@@ -42,7 +42,7 @@ public:
     // Installs, once, what the message loop needs: every toolkit event runs under
     // the dispatch guard, the session's end and termination requests call
     // terminationRequested from the loop, and icon (if any) is every window's.
-    virtual void PrepareLoop(std::function<void()> terminationRequested, const IconPicture* icon) = 0;
+    virtual void PrepareLoop(std::function<void()> terminationRequested, const TIconPicture* icon) = 0;
     // Waits for the next message and handles it under the dispatch guard.
     virtual void WaitForMessage() = 0;
     // Runs call from the message loop, under the dispatch guard, once what is

@@ -60,7 +60,7 @@ public:
     void SetWindowClass(const std::string&) override {}
     // Every window of the program has the icon of the executable's MAINICON
     // resource through its window class: the icon the picture was decoded from.
-    void SetIcon(const IconPicture*) override {}
+    void SetIcon(const TIconPicture*) override {}
     void SetModal(bool modal) override;
     void SetOwner(TWindowPeer& owner) override
     {

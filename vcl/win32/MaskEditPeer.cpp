@@ -155,9 +155,9 @@ LRESULT TMaskEditField::FocusGained(UINT message, WPARAM wParam, LPARAM lParam)
                        && (cause->message == WM_LBUTTONDOWN || cause->message == WM_LBUTTONDBLCLK
                            || cause->message == WM_RBUTTONDOWN || cause->message == WM_MBUTTONDOWN);
     if (Field() != nullptr) {
-        Field()->FocusGained(tab     ? MaskEditModel::FocusCause::Keyboard
-                             : click ? MaskEditModel::FocusCause::Mouse
-                                     : MaskEditModel::FocusCause::WindowActivated);
+        Field()->FocusGained(tab     ? TMaskEditModel::FocusCause::Keyboard
+                             : click ? TMaskEditModel::FocusCause::Mouse
+                                     : TMaskEditModel::FocusCause::WindowActivated);
     }
     return result;
 }

@@ -30,7 +30,7 @@ public:
     std::string LocaleTimeFormat() override { return UserTimeFormat(); }
 
     // Every window's icon comes with its window class (WindowClasses.cpp).
-    void PrepareLoop(std::function<void()> terminationRequested, const IconPicture*) override
+    void PrepareLoop(std::function<void()> terminationRequested, const TIconPicture*) override
     {
         OpenDisplay();
         PrepareMessageLoop(std::move(terminationRequested));

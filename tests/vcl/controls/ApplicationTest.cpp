@@ -161,11 +161,11 @@ TEST(ApplicationTitle, FollowsTheExecutablesFileName)
 
 TEST(ApplicationIcon, ComesFromTheIconResourceOnce)
 {
-    const IconPicture* icon = Application->IconPicture();
+    const TIconPicture* icon = Application->TIconPicture();
     ASSERT_NE(icon, nullptr);
     EXPECT_EQ(icon->Width, 32);
     EXPECT_EQ(icon->Height, 32);
-    EXPECT_EQ(Application->IconPicture(), icon);
+    EXPECT_EQ(Application->TIconPicture(), icon);
 }
 
 struct GuardCase {

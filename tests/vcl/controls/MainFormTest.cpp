@@ -80,8 +80,8 @@ TEST_F(MainForm, ShowsTheWindowWithTheApplicationsClassAndIcon)
     const FakePeerState& window = Window();
     EXPECT_TRUE(window.Visible);
     EXPECT_EQ(window.WindowClass, Application->DisplayTitle());
-    ASSERT_NE(Application->IconPicture(), nullptr);
-    EXPECT_EQ(window.Icon, Application->IconPicture());
+    ASSERT_NE(Application->TIconPicture(), nullptr);
+    EXPECT_EQ(window.Icon, Application->TIconPicture());
     EXPECT_EQ(window.Caption, "変換！");
     EXPECT_FALSE(window.Modal);
     EXPECT_EQ(window.Owner, nullptr);

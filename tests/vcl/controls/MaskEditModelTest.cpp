@@ -34,51 +34,51 @@ std::string Field(std::initializer_list<std::string_view> cells, char separator 
     return text;
 }
 
-MaskEditModel CellsField()
+TMaskEditModel CellsField()
 {
-    return MaskEditModel(CellsMask, ':');
+    return TMaskEditModel(CellsMask, ':');
 }
 
-using Step = std::function<void(MaskEditModel&)>;
+using Step = std::function<void(TMaskEditModel&)>;
 
 // Types each byte of keys as one keystroke, each of which must be taken.
 Step Type(std::string keys)
 {
-    return [keys](MaskEditModel& model) {
+    return [keys](TMaskEditModel& model) {
         for (char key : keys) {
             EXPECT_TRUE(model.TypeChar(std::string(1, key))) << "key '" << key << "'";
         }
     };
 }
 
-Step Focus(MaskEditModel::FocusCause cause = MaskEditModel::FocusCause::Keyboard)
+Step Focus(TMaskEditModel::FocusCause cause = TMaskEditModel::FocusCause::Keyboard)
 {
-    return [cause](MaskEditModel& model) { model.FocusGained(cause); };
+    return [cause](TMaskEditModel& model) { model.FocusGained(cause); };
 }
 
 Step SetText(std::string text)
 {
-    return [text](MaskEditModel& model) { model.SetText(text); };
+    return [text](TMaskEditModel& model) { model.SetText(text); };
 }
 
 Step MoveTo(int position, bool extend = false)
 {
-    return [=](MaskEditModel& model) { model.MoveTo(position, extend); };
+    return [=](TMaskEditModel& model) { model.MoveTo(position, extend); };
 }
 
 Step Select(int start, int length)
 {
-    return [=](MaskEditModel& model) { model.Select(start, length); };
+    return [=](TMaskEditModel& model) { model.Select(start, length); };
 }
 
-Step Call(void (MaskEditModel::*action)(bool), bool extend = false)
+Step Call(void (TMaskEditModel::*action)(bool), bool extend = false)
 {
-    return [=](MaskEditModel& model) { (model.*action)(extend); };
+    return [=](TMaskEditModel& model) { (model.*action)(extend); };
 }
 
-Step Call(void (MaskEditModel::*action)())
+Step Call(void (TMaskEditModel::*action)())
 {
-    return [=](MaskEditModel& model) { (model.*action)(); };
+    return [=](TMaskEditModel& model) { (model.*action)(); };
 }
 
 struct EditCase {
@@ -93,7 +93,7 @@ class EditingTest : public testing::TestWithParam<EditCase> {};
 
 TEST_P(EditingTest, GivesTextAndSelection)
 {
-    MaskEditModel model = CellsField();
+    TMaskEditModel model = CellsField();
     for (const Step& step : GetParam().steps) {
         step(model);
     }
@@ -114,7 +114,7 @@ INSTANTIATE_TEST_SUITE_P(
         EditCase{"SeparatorAtCellStartSkipsCell", {Focus(), Type(":")}, Field({}), 3, 1},
         EditCase{"SeparatorOnLiteralMovesPastIt", {MoveTo(2), Type(":")}, Field({}), 3, 1},
         EditCase{"SeparatorKeepsRestOfCell", {SetText("12:34"), MoveTo(0), Type(":")}, Field({"12", "34"}), 3, 1},
-        EditCase{"ArrowToSecondPosition", {Focus(), Call(&MaskEditModel::MoveLeft), Call(&MaskEditModel::MoveRight), Type("4")},
+        EditCase{"ArrowToSecondPosition", {Focus(), Call(&TMaskEditModel::MoveLeft), Call(&TMaskEditModel::MoveRight), Type("4")},
                  Field({" 4"}), 3, 1},
         EditCase{"ClickIntoSecondPosition", {MoveTo(7), Type("x")}, Field({"", "", " x"}), 9, 1},
         EditCase{"TypingOnLiteralWritesAfterIt", {MoveTo(5), Type("7")}, Field({"", "", "7"}), 7, 1},
@@ -122,40 +122,40 @@ INSTANTIATE_TEST_SUITE_P(
                  "1z:  :" + FullOfOnes.substr(6), 3, 1},
         EditCase{"TypingFillsToTheEnd", {Type("abcdefghijklmnopqrstuvwxyz")},
                  Field({"ab", "cd", "ef", "gh", "ij", "kl", "mn", "op", "qr", "st", "uv", "wx", "yz"}), 38, 0},
-        EditCase{"DeleteEmptiesCaretPosition", {SetText("12:34"), MoveTo(1), Call(&MaskEditModel::DeleteForward)},
+        EditCase{"DeleteEmptiesCaretPosition", {SetText("12:34"), MoveTo(1), Call(&TMaskEditModel::DeleteForward)},
                  Field({"1", "34"}), 1, 1},
-        EditCase{"DeleteOnLiteralChangesNothing", {SetText("12:34"), MoveTo(2), Call(&MaskEditModel::DeleteForward)},
+        EditCase{"DeleteOnLiteralChangesNothing", {SetText("12:34"), MoveTo(2), Call(&TMaskEditModel::DeleteForward)},
                  Field({"12", "34"}), 2, 0},
-        EditCase{"BackspaceEmptiesPositionBefore", {Type("123"), Call(&MaskEditModel::DeleteBackward)},
+        EditCase{"BackspaceEmptiesPositionBefore", {Type("123"), Call(&TMaskEditModel::DeleteBackward)},
                  Field({"12"}), 3, 1},
-        EditCase{"BackspaceSkipsLiteral", {Type("12"), Call(&MaskEditModel::DeleteBackward)}, Field({"1"}), 1, 1},
-        EditCase{"BackspaceAtStartChangesNothing", {SetText("12"), Call(&MaskEditModel::DeleteBackward)},
+        EditCase{"BackspaceSkipsLiteral", {Type("12"), Call(&TMaskEditModel::DeleteBackward)}, Field({"1"}), 1, 1},
+        EditCase{"BackspaceAtStartChangesNothing", {SetText("12"), Call(&TMaskEditModel::DeleteBackward)},
                  Field({"12"}), 0, 1},
-        EditCase{"DeleteEmptiesSelection", {SetText("12:34:56"), Select(1, 5), Call(&MaskEditModel::DeleteForward)},
+        EditCase{"DeleteEmptiesSelection", {SetText("12:34:56"), Select(1, 5), Call(&TMaskEditModel::DeleteForward)},
                  Field({"1", "", "56"}), 1, 1},
-        EditCase{"BackspaceEmptiesSelection", {SetText("12:34:56"), Focus(), Call(&MaskEditModel::DeleteBackward)},
+        EditCase{"BackspaceEmptiesSelection", {SetText("12:34:56"), Focus(), Call(&TMaskEditModel::DeleteBackward)},
                  Field({}), 0, 1},
-        EditCase{"ShiftArrowsSelect", {MoveTo(3), Call(&MaskEditModel::MoveRight, true), Call(&MaskEditModel::MoveRight, true)},
+        EditCase{"ShiftArrowsSelect", {MoveTo(3), Call(&TMaskEditModel::MoveRight, true), Call(&TMaskEditModel::MoveRight, true)},
                  Field({}), 3, 2},
-        EditCase{"ShiftLeftSelectsBackwards", {MoveTo(6), Call(&MaskEditModel::MoveLeft, true), Call(&MaskEditModel::MoveLeft, true)},
+        EditCase{"ShiftLeftSelectsBackwards", {MoveTo(6), Call(&TMaskEditModel::MoveLeft, true), Call(&TMaskEditModel::MoveLeft, true)},
                  Field({}), 4, 2},
-        EditCase{"ArrowCollapsesSelectionToItsEnd", {Select(3, 4), Call(&MaskEditModel::MoveRight)}, Field({}), 7, 1},
-        EditCase{"ArrowCollapsesSelectionToItsStart", {Select(3, 4), Call(&MaskEditModel::MoveLeft)}, Field({}), 3, 1},
-        EditCase{"ShiftEndSelectsToTheEnd", {MoveTo(30), Call(&MaskEditModel::MoveEnd, true)}, Field({}), 30, 8},
-        EditCase{"ShiftHomeSelectsToTheStart", {MoveTo(4), Call(&MaskEditModel::MoveHome, true)}, Field({}), 0, 4},
+        EditCase{"ArrowCollapsesSelectionToItsEnd", {Select(3, 4), Call(&TMaskEditModel::MoveRight)}, Field({}), 7, 1},
+        EditCase{"ArrowCollapsesSelectionToItsStart", {Select(3, 4), Call(&TMaskEditModel::MoveLeft)}, Field({}), 3, 1},
+        EditCase{"ShiftEndSelectsToTheEnd", {MoveTo(30), Call(&TMaskEditModel::MoveEnd, true)}, Field({}), 30, 8},
+        EditCase{"ShiftHomeSelectsToTheStart", {MoveTo(4), Call(&TMaskEditModel::MoveHome, true)}, Field({}), 0, 4},
         EditCase{"MouseDragSelects", {MoveTo(10), MoveTo(4, true)}, Field({}), 4, 6},
-        EditCase{"MouseFocusKeepsCaret", {MoveTo(4), Focus(MaskEditModel::FocusCause::Mouse)}, Field({}), 4, 1},
+        EditCase{"MouseFocusKeepsCaret", {MoveTo(4), Focus(TMaskEditModel::FocusCause::Mouse)}, Field({}), 4, 1},
         EditCase{"FirstActivationSelectsEverything",
-                 {SetText(FullOfOnes), Focus(MaskEditModel::FocusCause::WindowActivated)}, FullOfOnes, 0, 38},
+                 {SetText(FullOfOnes), Focus(TMaskEditModel::FocusCause::WindowActivated)}, FullOfOnes, 0, 38},
         EditCase{"ReturnToTheWindowKeepsCaret",
-                 {Focus(MaskEditModel::FocusCause::WindowActivated), Type("4a4"),
-                  Focus(MaskEditModel::FocusCause::WindowActivated), Type("B")},
+                 {Focus(TMaskEditModel::FocusCause::WindowActivated), Type("4a4"),
+                  Focus(TMaskEditModel::FocusCause::WindowActivated), Type("B")},
                  Field({"4a", "4B"}), 6, 1},
         EditCase{"ReturnToTheWindowKeepsSelection",
-                 {Focus(), Type("4a4B"), Select(1, 3), Focus(MaskEditModel::FocusCause::WindowActivated)},
+                 {Focus(), Type("4a4B"), Select(1, 3), Focus(TMaskEditModel::FocusCause::WindowActivated)},
                  Field({"4a", "4B"}), 1, 3},
         EditCase{"TabAfterAReturnSelectsEverything",
-                 {Focus(), Type("4a"), Focus(MaskEditModel::FocusCause::WindowActivated), Focus()},
+                 {Focus(), Type("4a"), Focus(TMaskEditModel::FocusCause::WindowActivated), Focus()},
                  Field({"4a"}), 0, 38},
         EditCase{"PositionsAreClamped", {Select(-5, 100)}, Field({}), 0, 38},
         EditCase{"ClickPastTheEnd", {MoveTo(1000)}, Field({}), 38, 0},
@@ -173,7 +173,7 @@ class RefusalTest : public testing::TestWithParam<RefusalCase> {};
 
 TEST_P(RefusalTest, ChangesNothing)
 {
-    MaskEditModel model = CellsField();
+    TMaskEditModel model = CellsField();
     for (const Step& step : GetParam().setup) {
         step(model);
     }
@@ -204,9 +204,9 @@ INSTANTIATE_TEST_SUITE_P(
         RefusalCase{"FullWidthA", {Type("4")}, "\x82\x60"},
         RefusalCase{"KanjiWithBackslashTrail", {Type("4")}, "\x95\x5C"},
         RefusalCase{"OverSelection", {SetText(FullOfOnes), Focus()}, "-"},
-        RefusalCase{"AtTheEnd", {Call(&MaskEditModel::MoveEnd)}, "a"},
+        RefusalCase{"AtTheEnd", {Call(&TMaskEditModel::MoveEnd)}, "a"},
         RefusalCase{"SeparatorInLastCell", {MoveTo(36)}, ":"},
-        RefusalCase{"SeparatorAtTheEnd", {Call(&MaskEditModel::MoveEnd)}, ":"}),
+        RefusalCase{"SeparatorAtTheEnd", {Call(&TMaskEditModel::MoveEnd)}, ":"}),
     CaseName<RefusalCase>);
 
 // Each character a cell takes enters the text as its one byte, case kept.
@@ -219,8 +219,8 @@ class AcceptedCharTest : public testing::TestWithParam<AcceptedCase> {};
 
 TEST_P(AcceptedCharTest, EntersAsItsByte)
 {
-    MaskEditModel model = CellsField();
-    model.FocusGained(MaskEditModel::FocusCause::Keyboard);
+    TMaskEditModel model = CellsField();
+    model.FocusGained(TMaskEditModel::FocusCause::Keyboard);
     ASSERT_TRUE(model.TypeChar(GetParam().character));
     EXPECT_EQ(model.Text(), Field({GetParam().character}));
     EXPECT_EQ(model.SelStart(), 1);
@@ -248,7 +248,7 @@ class PasteTest : public testing::TestWithParam<PasteCase> {};
 
 TEST_P(PasteTest, TypesAcceptedCharacters)
 {
-    MaskEditModel model = CellsField();
+    TMaskEditModel model = CellsField();
     for (const Step& step : GetParam().setup) {
         step(model);
     }
@@ -274,7 +274,7 @@ INSTANTIATE_TEST_SUITE_P(
         PasteCase{"CodesFromTheCaret", {SetText("11:22:33"), MoveTo(3)}, "%4a%4B", true, Field({"11", "4a", "4B"}), 9},
         PasteCase{"CodesLeftOver", {MoveTo(36)}, "&#x48;&#x49;", false,
                   Field({"", "", "", "", "", "", "", "", "", "", "", "", "48"}), 38},
-        PasteCase{"CodesIntoAFullField", {Call(&MaskEditModel::MoveEnd)}, "0x48", false, Field({}), 38},
+        PasteCase{"CodesIntoAFullField", {Call(&TMaskEditModel::MoveEnd)}, "0x48", false, Field({}), 38},
         PasteCase{"DoubleByteSkipped", {Focus()}, "4\x82\x57" "5", false, Field({"45"}), 3},
         PasteCase{"FillsTheField", {Focus()}, AllCells, true,
                   Field({"01", "02", "03", "04", "05", "06", "07", "08", "09", "0a", "0b", "0c", "0d"}), 38},
@@ -282,13 +282,13 @@ INSTANTIATE_TEST_SUITE_P(
                   Field({"01", "02", "03", "04", "05", "06", "07", "08", "09", "0a", "0b", "0c", "0d"}), 38},
         PasteCase{"TrailingSpaceAtTheEnd", {Focus()}, AllCells + " ", true,
                   Field({"01", "02", "03", "04", "05", "06", "07", "08", "09", "0a", "0b", "0c", "0d"}), 38},
-        PasteCase{"NothingLeftToFill", {Call(&MaskEditModel::MoveEnd)}, "1", false, Field({}), 38},
+        PasteCase{"NothingLeftToFill", {Call(&TMaskEditModel::MoveEnd)}, "1", false, Field({}), 38},
         PasteCase{"EmptyChangesNothing", {SetText(FullOfOnes), Focus()}, "", true, FullOfOnes, 0}),
     CaseName<PasteCase>);
 
 TEST(MaskEditModelCut, ReturnsSelectionAndEmptiesIt)
 {
-    MaskEditModel model = CellsField();
+    TMaskEditModel model = CellsField();
     model.SetText("12:34:56");
     model.Select(1, 3);
     EXPECT_EQ(model.Cut(), "2:3");
@@ -298,7 +298,7 @@ TEST(MaskEditModelCut, ReturnsSelectionAndEmptiesIt)
 
 TEST(MaskEditModelCut, TakesCurrentPositionWithoutWiderSelection)
 {
-    MaskEditModel model = CellsField();
+    TMaskEditModel model = CellsField();
     model.SetText("12:34");
     model.MoveTo(3, false);
     EXPECT_EQ(model.SelText(), "3");
@@ -318,7 +318,7 @@ class SetTextTest : public testing::TestWithParam<SetTextCase> {};
 
 TEST_P(SetTextTest, KeepsOnlyAcceptedBytes)
 {
-    MaskEditModel model = CellsField();
+    TMaskEditModel model = CellsField();
     model.SetText(GetParam().given);
     EXPECT_EQ(model.Text(), GetParam().text);
     EXPECT_EQ(model.Text().find('_'), std::string::npos);
@@ -338,7 +338,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(MaskEditModelDisplay, ShowsBlankMarkAtEmptyPositions)
 {
-    MaskEditModel model = CellsField();
+    TMaskEditModel model = CellsField();
     EXPECT_EQ(model.DisplayText(), "__:__:__:__:__:__:__:__:__:__:__:__:__");
     model.SetText("4 : B");
     EXPECT_EQ(model.DisplayText(), "4_:_B:__:__:__:__:__:__:__:__:__:__:__");
@@ -347,7 +347,7 @@ TEST(MaskEditModelDisplay, ShowsBlankMarkAtEmptyPositions)
 
 TEST(MaskEditModelMask, CellsMaskHasThirtyEightPositions)
 {
-    const MaskEditModel model = CellsField();
+    const TMaskEditModel model = CellsField();
     EXPECT_EQ(model.Length(), 38);
     EXPECT_EQ(model.Text(), Field({}));
     EXPECT_TRUE(model.SavesLiterals());
@@ -359,7 +359,7 @@ TEST(MaskEditModelMask, CellsMaskHasThirtyEightPositions)
 
 TEST(MaskEditModelMask, TimeSeparatorStandsForColon)
 {
-    MaskEditModel model(CellsMask, '.');
+    TMaskEditModel model(CellsMask, '.');
     EXPECT_EQ(model.Text(), Field({}, '.'));
     EXPECT_TRUE(model.TypeChar("4"));
     EXPECT_TRUE(model.TypeChar("."));
@@ -380,7 +380,7 @@ class ValidMaskTest : public testing::TestWithParam<MaskCase> {};
 
 TEST_P(ValidMaskTest, GivesPositions)
 {
-    const MaskEditModel model(GetParam().mask, '.');
+    const TMaskEditModel model(GetParam().mask, '.');
     EXPECT_EQ(model.Text(), GetParam().text);
     EXPECT_EQ(model.DisplayText(), GetParam().display);
     EXPECT_EQ(model.SavesLiterals(), GetParam().savesLiterals);
@@ -408,7 +408,7 @@ class InvalidMaskTest : public testing::TestWithParam<InvalidMaskCase> {};
 TEST_P(InvalidMaskTest, RaisesException)
 {
     try {
-        MaskEditModel model(GetParam().mask, ':');
+        TMaskEditModel model(GetParam().mask, ':');
         FAIL() << "no exception for mask \"" << GetParam().mask << "\"";
     } catch (const Exception& error) {
         EXPECT_NE(error.Message().find(GetParam().message), std::string::npos) << error.Message();
@@ -445,7 +445,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(MaskEditModelMask, RefusesDoubleByteTimeSeparator)
 {
-    EXPECT_THROW(MaskEditModel(CellsMask, '\x81'), Exception);
+    EXPECT_THROW(TMaskEditModel(CellsMask, '\x81'), Exception);
 }
 
 } // namespace

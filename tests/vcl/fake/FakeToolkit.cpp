@@ -71,7 +71,7 @@ public:
         State.IconTitle = iconTitle;
     }
     void SetWindowClass(const std::string& windowClass) override { State.WindowClass = windowClass; }
-    void SetIcon(const IconPicture* icon) override { State.Icon = icon; }
+    void SetIcon(const TIconPicture* icon) override { State.Icon = icon; }
     void SetModal(bool modal) override { State.Modal = modal; }
     void SetOwner(TWindowPeer& owner) override { State.Owner = &owner; }
     void Activate() override { ++State.Activations; }
@@ -269,7 +269,7 @@ void FakeToolkit::OpenDisplay()
     }
 }
 
-void FakeToolkit::PrepareLoop(std::function<void()> terminationRequested, const IconPicture*)
+void FakeToolkit::PrepareLoop(std::function<void()> terminationRequested, const TIconPicture*)
 {
     OpenDisplay();   // as a real loop stands on the display
     terminationRequested_ = std::move(terminationRequested);

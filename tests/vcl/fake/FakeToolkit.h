@@ -31,7 +31,7 @@ struct FakePeerState {
     std::string Caption;
     std::string IconTitle;
     std::string WindowClass;
-    const IconPicture* Icon = nullptr;
+    const TIconPicture* Icon = nullptr;
     bool Modal = false;
     TControlPeer* Owner = nullptr;
     int Activations = 0;
@@ -108,7 +108,7 @@ public:
     void OpenDisplay() override;
     int ScreenPixelsPerInch() override { return PixelsPerInch; }
     std::string LocaleTimeFormat() override { return TimeFormat; }
-    void PrepareLoop(std::function<void()> terminationRequested, const IconPicture* icon) override;
+    void PrepareLoop(std::function<void()> terminationRequested, const TIconPicture* icon) override;
     void WaitForMessage() override;
     void Queue(std::function<void()> call) override { Post(std::move(call)); }
     void Beep() override { ++Beeps; }

@@ -15,29 +15,29 @@ using namespace std::string_literals;
 
 namespace {
 
-DfmValue Integer(std::int64_t value)
+TDfmValue Integer(std::int64_t value)
 {
-    return {DfmValue::Kind::Integer, value, {}, {}};
+    return {TDfmValue::Kind::Integer, value, {}, {}};
 }
 
-DfmValue Identifier(std::string text)
+TDfmValue Identifier(std::string text)
 {
-    return {DfmValue::Kind::Identifier, 0, std::move(text), {}};
+    return {TDfmValue::Kind::Identifier, 0, std::move(text), {}};
 }
 
-DfmValue String(std::string cp932)
+TDfmValue String(std::string cp932)
 {
-    return {DfmValue::Kind::String, 0, std::move(cp932), {}};
+    return {TDfmValue::Kind::String, 0, std::move(cp932), {}};
 }
 
-DfmValue Set(std::vector<std::string> members)
+TDfmValue Set(std::vector<std::string> members)
 {
-    return {DfmValue::Kind::Set, 0, {}, std::move(members)};
+    return {TDfmValue::Kind::Set, 0, {}, std::move(members)};
 }
 
-DfmValue StringList(std::vector<std::string> cp932Lines)
+TDfmValue StringList(std::vector<std::string> cp932Lines)
 {
-    return {DfmValue::Kind::StringList, 0, {}, std::move(cp932Lines)};
+    return {TDfmValue::Kind::StringList, 0, {}, std::move(cp932Lines)};
 }
 
 // One object "A" whose only property P has the value as written.
@@ -62,7 +62,7 @@ std::string NestedObjects(int n)
 } // namespace
 
 // Readable failures: the tree as nested text rather than raw bytes.
-void PrintTo(const DfmValue& value, std::ostream* out)
+void PrintTo(const TDfmValue& value, std::ostream* out)
 {
     *out << "{kind " << static_cast<int>(value.kind) << ", " << value.integer << ", \"" << value.text << "\", [";
     for (const std::string& item : value.items) {
@@ -71,14 +71,14 @@ void PrintTo(const DfmValue& value, std::ostream* out)
     *out << "]}";
 }
 
-void PrintTo(const DfmObject& object, std::ostream* out)
+void PrintTo(const TDfmObject& object, std::ostream* out)
 {
     *out << "object " << object.name << ": " << object.className << " @" << object.line << " {";
-    for (const DfmProperty& property : object.properties) {
+    for (const TDfmProperty& property : object.properties) {
         *out << ' ' << property.name << " @" << property.line << " = ";
         PrintTo(property.value, out);
     }
-    for (const DfmObject& child : object.children) {
+    for (const TDfmObject& child : object.children) {
         *out << ' ';
         PrintTo(child, out);
     }
@@ -113,16 +113,16 @@ const std::string SampleForm =
     "  end\n"                                         // 23
     "end\n";                                          // 24
 
-DfmObject SampleTree()
+TDfmObject SampleTree()
 {
-    DfmObject button{"Button1", "TButton", 9,
+    TDfmObject button{"Button1", "TButton", 9,
                      {{"Caption", String("it's'\x81\xA1"), 10},
                       {"Anchors", Set({"akLeft", "akTop"}), 11},
                       {"OnClick", Identifier("Button1Click"), 12}},
                      {}};
-    DfmObject label{"Label2", "TLabel", 14, {}, {}};
-    DfmObject panel{"Panel1", "TPanel", 7, {{"BevelOuter", Identifier("bvRaised"), 8}}, {button, label}};
-    DfmObject memo{"Memo1", "TMemo", 17, {{"Lines.Strings", StringList({"20", " ", "long line"}), 18}}, {}};
+    TDfmObject label{"Label2", "TLabel", 14, {}, {}};
+    TDfmObject panel{"Panel1", "TPanel", 7, {{"BevelOuter", Identifier("bvRaised"), 8}}, {button, label}};
+    TDfmObject memo{"Memo1", "TMemo", 17, {{"Lines.Strings", StringList({"20", " ", "long line"}), 18}}, {}};
     return {"Form1", "TForm1", 1,
             {{"Left", Integer(318), 2},
              {"Caption", String("\x95\xCF\x8A\xB7\x81\x49"), 3},
@@ -166,14 +166,14 @@ INSTANTIATE_TEST_SUITE_P(
 struct ValueCase {
     const char* name;
     std::string written;
-    DfmValue expected;
+    TDfmValue expected;
 };
 
 class DfmValueTest : public testing::TestWithParam<ValueCase> {};
 
 TEST_P(DfmValueTest, ReadsTheValue)
 {
-    const DfmObject object = ParseDfm(WithValue(GetParam().written), "Unit1.dfm");
+    const TDfmObject object = ParseDfm(WithValue(GetParam().written), "Unit1.dfm");
     ASSERT_EQ(object.properties.size(), 1u);
     EXPECT_EQ(object.properties[0].value, GetParam().expected);
     EXPECT_EQ(object.properties[0].line, 2);
@@ -218,9 +218,9 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(DfmNestingTest, TakesObjectsNestedToTheLimit)
 {
-    const DfmObject root = ParseDfm(NestedObjects(64), "Unit1.dfm");
+    const TDfmObject root = ParseDfm(NestedObjects(64), "Unit1.dfm");
     int depth = 1;
-    for (const DfmObject* object = &root; !object->children.empty(); object = &object->children.front()) {
+    for (const TDfmObject* object = &root; !object->children.empty(); object = &object->children.front()) {
         ++depth;
     }
     EXPECT_EQ(depth, 64);

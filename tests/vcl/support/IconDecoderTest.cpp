@@ -158,7 +158,7 @@ class DecodeIconTest : public testing::TestWithParam<DecodeCase> {};
 
 TEST_P(DecodeIconTest, GivesPixels)
 {
-    const IconPicture picture = DecodeIcon(EncodeIcon(GetParam().images));
+    const TIconPicture picture = DecodeIcon(EncodeIcon(GetParam().images));
     EXPECT_EQ(picture.Width, GetParam().width);
     EXPECT_EQ(picture.Height, GetParam().height);
     EXPECT_EQ(picture.Rgba, GetParam().rgba);
@@ -226,7 +226,7 @@ TEST(DecodeIconSize, ReadsSideOf256FromZeroByte)
                         Unmasked(side, side)};
     const Bytes file = EncodeIcon({big, OnePixel8Bit});
     ASSERT_EQ(file[6], '\0');   // the directory writes 256 as 0
-    const IconPicture picture = DecodeIcon(file);
+    const TIconPicture picture = DecodeIcon(file);
     EXPECT_EQ(picture.Width, side);
     EXPECT_EQ(picture.Height, side);
     EXPECT_EQ(picture.Rgba, std::vector<std::uint8_t>(side * side * 4, 255));
@@ -322,7 +322,7 @@ TEST(ProgramIcon, DecodesTo32By32WithTransparentCorners)
     ASSERT_EQ(file.size(), 6u + 16u + 2216u);
     EXPECT_EQ(static_cast<unsigned char>(file[BitCountAt]), 8);   // one 256-colour image
 
-    const IconPicture picture = DecodeIcon(file);
+    const TIconPicture picture = DecodeIcon(file);
     ASSERT_EQ(picture.Width, 32);
     ASSERT_EQ(picture.Height, 32);
     int transparent = 0;

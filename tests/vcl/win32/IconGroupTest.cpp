@@ -60,8 +60,8 @@ TEST(IconFileOfGroup, GivesBackTheIconFileThatWindresSplit)
 
     const std::string rebuilt = IconFileOfGroup(split.group, image);
 
-    const IconPicture original = DecodeIcon(file);
-    const IconPicture picture = DecodeIcon(rebuilt);
+    const TIconPicture original = DecodeIcon(file);
+    const TIconPicture picture = DecodeIcon(rebuilt);
     EXPECT_EQ(picture.Width, original.Width);
     EXPECT_EQ(picture.Height, original.Height);
     EXPECT_EQ(picture.Rgba, original.Rgba);
