@@ -31,7 +31,7 @@ std::string FileName(const std::string& path)
 std::string Required(const char* value, const std::string& what)
 {
     if (value == nullptr || *value == '\0') {
-        throw std::runtime_error(what + " is not known to this build: configure it with HEX2ASCII_WINDOWS_PROGRAM");
+        throw std::runtime_error(what + " is not known to this build: configure it with HEX2ASCII_WINDOWS_BUILD");
     }
     return value;
 }
