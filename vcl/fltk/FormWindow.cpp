@@ -6,7 +6,7 @@
 #include "vcl/fltk/AccessibilityHost.h"
 #include "vcl/fltk/FrameExtents.h"
 #include "vcl/fltk/IconImage.h"
-#include "vcl/toolkit/BackEndPeers.h"
+#include "vcl/fltk/FltkToolkit.h"
 #include "vcl/fltk/WidgetPeer.h"
 #include "vcl/fltk/WindowProperties.h"
 
@@ -182,7 +182,7 @@ private:
 
 } // namespace
 
-TPeerPtr<TWindowPeer> MakeFormWindow(TForm& form)
+TPeerPtr<TWindowPeer> TFltkToolkit::CreateFormPeer(TForm& form)
 {
     return MakePeer<TFormWindow>(nullptr, form);
 }

@@ -1,6 +1,7 @@
 // The toolkit interface: the platform and toolkit services the class library
-// stands on, and the making of each control's peer. One back end implements it,
-// chosen once, at link time (vcl/fltk/ on X11; a fake one in the unit tests).
+// stands on, and the making of each control's peer. Each back end's toolkit
+// class implements it (vcl/fltk/ on X11, vcl/win32/ on Windows, a fake one in
+// the unit tests); the one choice, at link time, is whose Toolkit() is linked.
 #pragma once
 
 #include "vcl/toolkit/ControlPeers.h"
@@ -85,5 +86,6 @@ protected:
     ~TToolkit() = default;
 };
 
-// The back end linked into the program.
+// The toolkit object of the back end linked into the program: defined by each
+// back end, and by nothing else.
 TToolkit& Toolkit();

@@ -7,7 +7,7 @@
 #include "vcl/win32/ApplicationWindow.h"
 #include "vcl/win32/KeyInput.h"
 #include "vcl/win32/PeerWindow.h"
-#include "vcl/toolkit/BackEndPeers.h"
+#include "vcl/win32/Win32Toolkit.h"
 #include "vcl/win32/WindowClasses.h"
 
 #include <string>
@@ -320,7 +320,7 @@ void TFormWindow::EnableOtherWindows()
 
 } // namespace
 
-TPeerPtr<TWindowPeer> MakeFormWindow(TForm& form)
+TPeerPtr<TWindowPeer> TWin32Toolkit::CreateFormPeer(TForm& form)
 {
     return TPeerPtr<TWindowPeer>(new TFormWindow(form));
 }
