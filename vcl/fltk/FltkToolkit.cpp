@@ -42,9 +42,10 @@ std::string TFltkToolkit::LocaleTimeFormat()
     return nl_langinfo(T_FMT);
 }
 
-void TFltkToolkit::PrepareLoop(std::function<void()> terminationRequested, const TIconPicture* icon)
+void TFltkToolkit::PrepareLoop(std::function<void()> terminationRequested, const std::string& applicationTitle,
+                               const TIconPicture* icon)
 {
-    PrepareMessageLoop(std::move(terminationRequested), icon);
+    PrepareMessageLoop(std::move(terminationRequested), applicationTitle, icon);
 }
 
 void TFltkToolkit::WaitForMessage()

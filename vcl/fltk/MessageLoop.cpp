@@ -1,18 +1,16 @@
 // Installs what the message loop stands on: the event guard, the signal watch,
-// the exit on a lost X server, and the application icon for every window.
+// the exit on a lost X server, and the application's title and icon for every window.
 #include "vcl/fltk/MessageLoop.h"
 
 #include "vcl/controls/DispatchGuard.h"
-#include "vcl/support/IconDecoder.h"
 #include "vcl/fltk/AccessibilityHost.h"
+#include "vcl/fltk/ApplicationIdentity.h"
 #include "vcl/fltk/FocusReport.h"
-#include "vcl/fltk/IconImage.h"
 #include "vcl/fltk/Display.h"
 #include "vcl/fltk/WindowProperties.h"
 #include "vcl/support/SysUtils.h"
 
 #include <FL/Fl.H>
-#include <FL/Fl_RGB_Image.H>
 #include <FL/Fl_Window.H>
 #include <FL/x.H>
 
@@ -104,18 +102,10 @@ void RunQueuedCalls(void*)
     }
 }
 
-// Every window of the program, message boxes included, carries the application icon.
-void UseIconForEveryWindow(const TIconPicture* icon)
-{
-    if (icon != nullptr) {
-        const Fl_RGB_Image image = IconImage(*icon);
-        Fl_Window::default_icon(&image);  // FLTK keeps a copy of the picture
-    }
-}
-
 } // namespace
 
-void PrepareMessageLoop(std::function<void()> terminationRequested, const TIconPicture* icon)
+void PrepareMessageLoop(std::function<void()> terminationRequested, const std::string& applicationTitle,
+                        const TIconPicture* icon)
 {
     static bool prepared = false;
     if (prepared) {
@@ -127,7 +117,7 @@ void PrepareMessageLoop(std::function<void()> terminationRequested, const TIconP
     Fl::event_dispatch(GuardedDispatch);
     onTerminationRequest = std::move(terminationRequested);
     WatchTerminationSignals();
-    UseIconForEveryWindow(icon);
+    UseApplicationIdentity(applicationTitle, icon);
     WatchTopLevelWindows();
     prepared = true;
 }

@@ -18,6 +18,7 @@ class TLabel;
 class TMaskEdit;
 class TMemo;
 class TPanel;
+struct TIconPicture;
 
 // Where a copy goes and a paste comes from: the clipboard of Ctrl+C and Ctrl+V,
 // or the selection that X11 offers as soon as text is selected and pastes with
@@ -41,9 +42,12 @@ public:
     virtual std::string LocaleTimeFormat() = 0;
 
     // Installs, once, what the message loop needs: every toolkit event runs under
-    // the dispatch guard, the session's end and termination requests call
-    // terminationRequested from the loop, and icon (if any) is every window's.
-    virtual void PrepareLoop(std::function<void()> terminationRequested, const TIconPicture* icon) = 0;
+    // the dispatch guard, and the session's end and termination requests call
+    // terminationRequested from the loop. And what the program is known by, for
+    // every window the back end makes from then on: the application's title (in
+    // UTF-8; the taskbar entry or icon title and the window class) and its icon, if any.
+    virtual void PrepareLoop(std::function<void()> terminationRequested, const std::string& applicationTitle,
+                             const TIconPicture* icon) = 0;
     // Waits for the next message and handles it under the dispatch guard.
     virtual void WaitForMessage() = 0;
     // Runs call from the message loop, under the dispatch guard, once what is

@@ -55,7 +55,7 @@ void Dispatch(MSG& message)
 
 } // namespace
 
-void PrepareMessageLoop(std::function<void()> terminationRequested)
+void PrepareMessageLoop(std::function<void()> terminationRequested, const std::string& applicationTitle)
 {
     static bool prepared = false;
     if (prepared) {
@@ -63,6 +63,7 @@ void PrepareMessageLoop(std::function<void()> terminationRequested)
     }
     onTerminationRequest = std::move(terminationRequested);
     SetSessionEndHandler([] { onTerminationRequest(); });
+    SetApplicationTitle(applicationTitle);
     prepared = true;
 }
 

@@ -5,9 +5,11 @@
 #include "vcl/win32/SystemHeaders.h"
 
 #include <functional>
+#include <string>
 
-// Once: the session's end and a WM_QUIT call terminationRequested from the loop.
-void PrepareMessageLoop(std::function<void()> terminationRequested);
+// Once: the session's end and a WM_QUIT call terminationRequested from the loop,
+// and the application window takes the application's title.
+void PrepareMessageLoop(std::function<void()> terminationRequested, const std::string& applicationTitle);
 
 // Handles the next message, or waits until one comes and returns, so that the
 // caller sees at once what a message sent from elsewhere has changed.

@@ -41,11 +41,13 @@ std::string TWin32Toolkit::LocaleTimeFormat()
     return UserTimeFormat();
 }
 
-// Every window's icon comes with its window class (WindowClasses.cpp).
-void TWin32Toolkit::PrepareLoop(std::function<void()> terminationRequested, const TIconPicture*)
+// Every window's icon comes with its window class (WindowClasses.cpp); the title
+// is the application window's, the program's entry on the taskbar.
+void TWin32Toolkit::PrepareLoop(std::function<void()> terminationRequested, const std::string& applicationTitle,
+                                const TIconPicture*)
 {
     OpenDisplay();
-    PrepareMessageLoop(std::move(terminationRequested));
+    PrepareMessageLoop(std::move(terminationRequested), applicationTitle);
 }
 
 void TWin32Toolkit::WaitForMessage()

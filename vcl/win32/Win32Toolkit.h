@@ -11,7 +11,8 @@ public:
     int ScreenPixelsPerInch() override;
     std::string LocaleTimeFormat() override;
 
-    void PrepareLoop(std::function<void()> terminationRequested, const TIconPicture* icon) override;
+    void PrepareLoop(std::function<void()> terminationRequested, const std::string& applicationTitle,
+                     const TIconPicture* icon) override;
     void WaitForMessage() override;
     void Queue(std::function<void()> call) override;
 

@@ -59,19 +59,18 @@ public:
 
 class TFakeWindow final : public TFakePeer<TWindowPeer> {
 public:
-    using TFakePeer::TFakePeer;
+    explicit TFakeWindow(TControl& control) : TFakePeer(control)
+    {
+        State.IconTitle = Fake().ApplicationTitle();
+        State.WindowClass = Fake().ApplicationTitle();
+        State.Icon = Fake().ApplicationIcon();
+    }
     void SetVisible(bool visible) override
     {
         State.Visible = visible;
         Fake().WindowShown(this, visible);
     }
-    void SetTitles(const std::string& caption, const std::string& iconTitle) override
-    {
-        State.Caption = caption;
-        State.IconTitle = iconTitle;
-    }
-    void SetWindowClass(const std::string& windowClass) override { State.WindowClass = windowClass; }
-    void SetIcon(const TIconPicture* icon) override { State.Icon = icon; }
+    void SetText(const std::string& caption) override { State.Caption = caption; }
     void SetModal(bool modal) override { State.Modal = modal; }
     void SetOwner(TWindowPeer& owner) override { State.Owner = &owner; }
     void Activate() override { ++State.Activations; }
@@ -269,10 +268,13 @@ void FakeToolkit::OpenDisplay()
     }
 }
 
-void FakeToolkit::PrepareLoop(std::function<void()> terminationRequested, const TIconPicture*)
+void FakeToolkit::PrepareLoop(std::function<void()> terminationRequested, const std::string& applicationTitle,
+                              const TIconPicture* icon)
 {
     OpenDisplay();   // as a real loop stands on the display
     terminationRequested_ = std::move(terminationRequested);
+    applicationTitle_ = applicationTitle;
+    applicationIcon_ = icon;
 }
 
 void FakeToolkit::WaitForMessage()
