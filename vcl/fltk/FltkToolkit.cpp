@@ -53,9 +53,9 @@ void TFltkToolkit::WaitForMessage()
     ::WaitForMessage();
 }
 
-void TFltkToolkit::Queue(std::function<void()> call)
+void TFltkToolkit::WakeLoop()
 {
-    QueueCall(std::move(call));
+    ::WakeLoop();
 }
 
 void TFltkToolkit::Beep()

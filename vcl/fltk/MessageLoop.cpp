@@ -9,6 +9,7 @@
 #include "vcl/fltk/Display.h"
 #include "vcl/fltk/WindowProperties.h"
 #include "vcl/support/SysUtils.h"
+#include "vcl/toolkit/Toolkit.h"
 
 #include <FL/Fl.H>
 #include <FL/Fl_Window.H>
@@ -19,7 +20,6 @@
 #include <fcntl.h>
 #include <unistd.h>
 
-#include <deque>
 #include <functional>
 #include <utility>
 
@@ -90,16 +90,10 @@ void WatchTerminationSignals()
     }
 }
 
-// The calls queued for the loop, run by a timeout of no delay.
-std::deque<std::function<void()>> queuedCalls;
-
+// The calls queued for the loop run in a timeout of no delay.
 void RunQueuedCalls(void*)
 {
-    std::deque<std::function<void()>> calls;
-    calls.swap(queuedCalls);
-    for (const auto& call : calls) {
-        Guarded(call);
-    }
+    Toolkit().RunQueuedCalls();
 }
 
 } // namespace
@@ -130,10 +124,10 @@ void WaitForMessage()
     });
 }
 
-void QueueCall(std::function<void()> call)
+// One timeout runs them all.
+void WakeLoop()
 {
-    if (queuedCalls.empty()) {
+    if (Fl::has_timeout(RunQueuedCalls) == 0) {
         Fl::add_timeout(0.0, RunQueuedCalls);
     }
-    queuedCalls.push_back(std::move(call));
 }

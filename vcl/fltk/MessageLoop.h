@@ -22,5 +22,5 @@ void PrepareMessageLoop(std::function<void()> terminationRequested, const std::s
 // handled there, and the caller's loop goes on.
 void WaitForMessage();
 
-// Runs call from the loop, under the guard, once the current event is handled.
-void QueueCall(std::function<void()> call);
+// Has the loop run the toolkit's queued calls once the current event is handled.
+void WakeLoop();

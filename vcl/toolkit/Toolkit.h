@@ -6,6 +6,7 @@
 
 #include "vcl/toolkit/ControlPeers.h"
 
+#include <deque>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -51,8 +52,10 @@ public:
     // Waits for the next message and handles it under the dispatch guard.
     virtual void WaitForMessage() = 0;
     // Runs call from the message loop, under the dispatch guard, once what is
-    // being handled now is done; in the order queued.
-    virtual void Queue(std::function<void()> call) = 0;
+    // being handled now is done; in the order queued; never inside the caller.
+    void Queue(std::function<void()> call);
+    // The back end's side: its loop, woken by WakeLoop, runs every call queued by then.
+    void RunQueuedCalls();
 
     virtual void Beep() = 0;
     // The system's own error box (the stop icon, one OK button), modal for the
@@ -88,6 +91,14 @@ public:
 
 protected:
     ~TToolkit() = default;
+
+    // Has the loop call RunQueuedCalls once what it handles now is done; asked
+    // once for each call queued, as a wake-up may be lost (a modal loop of the
+    // system's drops the messages it does not know).
+    virtual void WakeLoop() = 0;
+
+private:
+    std::deque<std::function<void()>> queuedCalls_;
 };
 
 // The toolkit object of the back end linked into the program: defined by each

@@ -4,28 +4,18 @@
 
 #include "vcl/controls/DispatchGuard.h"
 #include "vcl/win32/ApplicationWindow.h"
+#include "vcl/toolkit/Toolkit.h"
 #include "vcl/win32/PeerWindow.h"
 
-#include <deque>
 #include <utility>
 
 namespace {
 
 const MSG* current = nullptr;
 std::function<void()> onTerminationRequest;
-std::deque<std::function<void()>> queuedCalls;
 // The thread message that says calls are queued; a modal loop of the system's
 // drops it, so each one runs every call queued by then.
 constexpr UINT QueuedCallsMessage = WM_APP + 1;
-
-void RunQueuedCalls()
-{
-    std::deque<std::function<void()>> calls;
-    calls.swap(queuedCalls);
-    for (const auto& call : calls) {
-        Guarded(call);
-    }
-}
 
 // Sets the message in dispatch for as long as it is dispatched: a modal
 // form's loop inside a click handler dispatches messages of its own.
@@ -77,7 +67,7 @@ void WaitForMessage()
             return;
         }
         if (message.hwnd == nullptr && message.message == QueuedCallsMessage) {
-            RunQueuedCalls();
+            Toolkit().RunQueuedCalls();
             return;
         }
         if (message.message == WM_QUIT) {
@@ -90,9 +80,8 @@ void WaitForMessage()
     });
 }
 
-void QueueCall(std::function<void()> call)
+void WakeLoop()
 {
-    queuedCalls.push_back(std::move(call));
     PostThreadMessageW(GetCurrentThreadId(), QueuedCallsMessage, 0, 0);
 }
 

@@ -15,9 +15,9 @@ void PrepareMessageLoop(std::function<void()> terminationRequested, const std::s
 // caller sees at once what a message sent from elsewhere has changed.
 void WaitForMessage();
 
-// Runs call from the loop, after the messages already queued: a thread
-// message of the loop's own wakes it.
-void QueueCall(std::function<void()> call);
+// Has the loop run the toolkit's queued calls after the messages already
+// queued: a thread message of the loop's own wakes it.
+void WakeLoop();
 
 // The message the loop is dispatching now, or null: how the focus came to a
 // control (Tab or a click) is read from it.

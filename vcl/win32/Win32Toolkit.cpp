@@ -55,9 +55,9 @@ void TWin32Toolkit::WaitForMessage()
     ::WaitForMessage();
 }
 
-void TWin32Toolkit::Queue(std::function<void()> call)
+void TWin32Toolkit::WakeLoop()
 {
-    QueueCall(std::move(call));
+    ::WakeLoop();
 }
 
 void TWin32Toolkit::Beep()

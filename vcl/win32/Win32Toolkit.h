@@ -14,7 +14,6 @@ public:
     void PrepareLoop(std::function<void()> terminationRequested, const std::string& applicationTitle,
                      const TIconPicture* icon) override;
     void WaitForMessage() override;
-    void Queue(std::function<void()> call) override;
 
     void Beep() override;
     bool ShowSystemErrorBox(const std::string& captionUtf8, const std::string& textUtf8) override;
@@ -35,4 +34,7 @@ public:
     TPeerPtr<TMaskEditPeer> CreateMaskEditPeer(TMaskEdit& maskEdit, TControlPeer& parent) override;
     TPeerPtr<TMemoPeer> CreateMemoPeer(TMemo& memo, TControlPeer& parent) override;
     TPeerPtr<TControlPeer> CreateImagePeer(TImage& image, TControlPeer& parent) override;
+
+private:
+    void WakeLoop() override;
 };

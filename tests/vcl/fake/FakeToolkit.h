@@ -111,7 +111,6 @@ public:
     void PrepareLoop(std::function<void()> terminationRequested, const std::string& applicationTitle,
                      const TIconPicture* icon) override;
     void WaitForMessage() override;
-    void Queue(std::function<void()> call) override { Post(std::move(call)); }
     void Beep() override { ++Beeps; }
     bool ShowSystemErrorBox(const std::string& captionUtf8, const std::string& textUtf8) override;
     void CopyToClipboard(TClipboardKind kind, const std::string& utf8) override
@@ -146,6 +145,12 @@ public:
     const TIconPicture* ApplicationIcon() const { return applicationIcon_; }
 
 private:
+    // A wake-up is a message of its own, which runs every call queued by then.
+    void WakeLoop() override
+    {
+        Post([this] { RunQueuedCalls(); });
+    }
+
     std::map<TControlPeer*, FakePeerState*> peers_;
     std::vector<TControlPeer*> shownWindows_;
     std::deque<std::function<void()>> messages_;
