@@ -6,25 +6,19 @@
 #include "vcl/fltk/MessageLoop.h"
 #include "vcl/fltk/PeerLook.h"
 #include "vcl/fltk/WidgetPeer.h"
+#include "vcl/support/ExecutablePath.h"
 
 #include <FL/Fl.H>
 #include <FL/Fl_Window.H>
 #include <FL/fl_draw.H>
 
 #include <langinfo.h>
-#include <unistd.h>
 
 #include <algorithm>
-#include <climits>
 
 std::string TFltkToolkit::ExecutablePath()
 {
-    char buffer[PATH_MAX];
-    const ssize_t length = readlink("/proc/self/exe", buffer, sizeof buffer);
-    if (length <= 0 || static_cast<std::size_t>(length) >= sizeof buffer) {
-        return {};
-    }
-    return std::string(buffer, static_cast<std::size_t>(length));
+    return ExecutablePathOfProcess();
 }
 
 void TFltkToolkit::OpenDisplay()

@@ -14,10 +14,9 @@
 #include "vcl/support/Utf8.h"
 
 #ifdef _WIN32
-#include "winapi/Utf16.h"
-#include <windows.h>
+#include "vcl/win32/SystemInfo.h"
 #else
-#include <unistd.h>
+#include "vcl/support/ExecutablePath.h"
 #endif
 
 #include <algorithm>
@@ -241,23 +240,10 @@ void FakeToolkit::Reset()
     clipboardRequest_ = nullptr;
 }
 
-// As the back ends tell it: the system's own path, in UTF-8.
+// As the back ends tell it, by their own means: the system's own path, in UTF-8.
 std::string FakeToolkit::ExecutablePath()
 {
-#ifdef _WIN32
-    // A path longer than the buffer comes back cut off, with the buffer's length.
-    std::wstring buffer(32768, L'\0');
-    const DWORD length = GetModuleFileNameW(nullptr, buffer.data(), static_cast<DWORD>(buffer.size()));
-    if (length == 0 || length >= buffer.size()) {
-        return std::string();
-    }
-    buffer.resize(length);
-    return winapi::WideToUtf8(buffer);
-#else
-    char buffer[PATH_MAX];
-    const ssize_t length = readlink("/proc/self/exe", buffer, sizeof buffer);
-    return length > 0 ? std::string(buffer, static_cast<std::size_t>(length)) : std::string();
-#endif
+    return ExecutablePathOfProcess();
 }
 
 void FakeToolkit::OpenDisplay()
