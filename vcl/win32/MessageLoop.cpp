@@ -4,6 +4,7 @@
 
 #include "vcl/controls/DispatchGuard.h"
 #include "vcl/win32/ApplicationWindow.h"
+#include "vcl/win32/FocusReport.h"
 #include "vcl/toolkit/Toolkit.h"
 #include "vcl/win32/PeerWindow.h"
 
@@ -43,6 +44,19 @@ void Dispatch(MSG& message)
     DispatchMessageW(&message);
 }
 
+void Handle(MSG& message)
+{
+    if (message.hwnd == nullptr && message.message == QueuedCallsMessage) {
+        Toolkit().RunQueuedCalls();
+    } else if (message.message == WM_QUIT) {
+        if (onTerminationRequest) {
+            onTerminationRequest();
+        }
+    } else {
+        Dispatch(message);
+    }
+}
+
 } // namespace
 
 void PrepareMessageLoop(std::function<void()> terminationRequested, const std::string& applicationTitle)
@@ -62,21 +76,16 @@ void WaitForMessage()
     Guarded([] {
         MSG message{};
         // Messages sent from other threads and processes are handled in here.
-        if (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE) == 0) {
+        const bool received = PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE) != 0;
+        if (received) {
+            Handle(message);
+        }
+        // After each message and before each wait, so that what the messages sent
+        // meanwhile changed is told at once.
+        ReportFocus();
+        if (!received) {
             MsgWaitForMultipleObjectsEx(0, nullptr, INFINITE, QS_ALLINPUT, MWMO_INPUTAVAILABLE);
-            return;
         }
-        if (message.hwnd == nullptr && message.message == QueuedCallsMessage) {
-            Toolkit().RunQueuedCalls();
-            return;
-        }
-        if (message.message == WM_QUIT) {
-            if (onTerminationRequest) {
-                onTerminationRequest();
-            }
-            return;
-        }
-        Dispatch(message);
     });
 }
 

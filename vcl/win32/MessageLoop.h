@@ -12,7 +12,8 @@
 void PrepareMessageLoop(std::function<void()> terminationRequested, const std::string& applicationTitle);
 
 // Handles the next message, or waits until one comes and returns, so that the
-// caller sees at once what a message sent from elsewhere has changed.
+// caller sees at once what a message sent from elsewhere has changed; then tells
+// the forms where the focus is (FocusReport.h).
 void WaitForMessage();
 
 // Has the loop run the toolkit's queued calls after the messages already
