@@ -8,11 +8,13 @@
 #include "tests/CaseName.h"
 #include "tests/e2e/LifecycleDriver.h"
 #include "tests/e2e/MainWindowDriver.h"
+#include "tests/e2e/harness/OtherApplication.h"
 #include "tests/e2e/harness/WindowManagerRequests.h"
 #include "tests/e2e/harness/WindowProperties.h"
 
 #include <algorithm>
 #include <csignal>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
@@ -47,6 +49,7 @@ const Variant kOutOfMemory{"out-of-memory", HEX2ASCII_OUT_OF_MEMORY_EXE};
 const Variant kStartThrows{"start-throws", HEX2ASCII_START_THROWS_EXE};
 const Variant kStartOutOfMemory{"start-out-of-memory", HEX2ASCII_START_OUT_OF_MEMORY_EXE};
 const Variant kPasteThrows{"paste-throws", HEX2ASCII_PASTE_THROWS_EXE};
+const Variant kShowsActivation{"shows-activation", HEX2ASCII_SHOWS_ACTIVATION_EXE};
 
 std::string WindowsVariantPath(const ProgramCommand& installed, const Variant& variant)
 {
@@ -553,6 +556,52 @@ TEST_F(LifecycleTest, EveryWindowCarriesTheApplicationIcon)
         EXPECT_EQ(icon.width, mainIcon.width) << what;
         EXPECT_TRUE(icon.argb == mainIcon.argb) << what << " carries another picture than the main window";
     }
+}
+
+// How often the form of hex2ascii-shows-activation ran OnActivate and
+// OnDeactivate, as its caption counts them after the designed one.
+struct ActivationCount {
+    int activations = -1;
+    int deactivations = -1;
+    bool Active() const { return activations == deactivations + 1; }
+    bool operator==(const ActivationCount&) const = default;
+    friend std::ostream& operator<<(std::ostream& out, const ActivationCount& c)
+    {
+        return out << "+" << c.activations << " -" << c.deactivations;
+    }
+};
+
+ActivationCount ActivationCaption(XClient& x, Window window)
+{
+    const std::string designed = "変換！ ";
+    const std::string name = TextProperty(x, window, "_NET_WM_NAME").value_or("");
+    ActivationCount count;
+    if (name.starts_with(designed)) {
+        std::sscanf(name.c_str() + designed.size(), "+%d -%d", &count.activations, &count.deactivations);
+    }
+    return count;
+}
+
+// Leaving the window for another application deactivates the form, and coming
+// back activates it again: once each, whatever the start-up took.
+TEST_F(LifecycleTest, LeavingAndReturningDeactivatesAndActivatesTheForm)
+{
+    std::optional<ProgramCommand> variant = Variant(kShowsActivation);
+    if (!variant) {
+        GTEST_SKIP() << Missing(kShowsActivation);
+    }
+    const Window main = Start(*variant).MainWindow();
+    X().WaitUntil([&] { return ActivationCaption(X(), main).Active(); }, "the shown form to be active");
+    const ActivationCount shown = ActivationCaption(X(), main);
+
+    OtherApplication other(Screen().DisplayName());
+    RequestActivate(X(), other.TopWindow());
+    X().WaitUntil([&] { return !ActivationCaption(X(), main).Active(); }, "the form to be deactivated");
+    EXPECT_EQ(ActivationCaption(X(), main), (ActivationCount{shown.activations, shown.deactivations + 1}));
+
+    RequestActivate(X(), main);
+    X().WaitUntil([&] { return ActivationCaption(X(), main).Active(); }, "the form to be active again");
+    EXPECT_EQ(ActivationCaption(X(), main), (ActivationCount{shown.activations + 1, shown.deactivations + 1}));
 }
 
 // The button face colour of every form, which the main window has too, not the toolkit's grey.

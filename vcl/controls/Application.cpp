@@ -97,9 +97,9 @@ void TApplication::AddForm(TForm* form)
     }
     mainForm_ = form;
     mainFormComponent_ = form;
-    // The loop's guard, its exit paths and the default icon come before the first window.
+    // The loop's guard, its exit paths, the title and the icon come before the first window.
     PrepareLoop();
-    form->SetApplicationIdentity(displayTitle_, TIconPicture());
+    TIconPicture();   // a broken icon fails the main form's creation
     form->OnClosed = [this] { Terminate(); };
     form->HandleNeeded();
 }
@@ -128,7 +128,7 @@ void TApplication::PrepareLoop()
     } catch (const Exception&) {
         // The main form's creation reports a broken icon; a message box must not fail for it.
     }
-    Toolkit().PrepareLoop([this] { Terminate(); }, icon);
+    Toolkit().PrepareLoop([this] { Terminate(); }, displayTitle_, icon);
 }
 
 void TApplication::MessageBox(std::string_view text, TMessageBoxIcon icon)

@@ -86,7 +86,7 @@ private:
     // Builds a form that has a form class from that class's resource, on the screen's scale.
     static void ReadFormResource(TForm& form);
     void AddForm(TForm* form);
-    // The loop's plumbing, with this object's termination and icon.
+    // The loop's plumbing, with this object's termination, title and icon.
     void PrepareLoop();
 
     std::string displayTitle_;

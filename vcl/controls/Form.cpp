@@ -191,15 +191,6 @@ const TForm* GetParentForm(const TControl& control)
     return dynamic_cast<const TForm*>(top);
 }
 
-void TForm::SetApplicationIdentity(std::string title, const TIconPicture* icon)
-{
-    applicationTitle_ = std::move(title);
-    applicationIcon_ = icon;
-    if (HandleAllocated()) {
-        UpdatePeerCaption();
-    }
-}
-
 void TForm::SetClientWidth(int clientWidth)
 {
     CheckExtent(clientWidth);
@@ -341,13 +332,11 @@ void TForm::UpdatePeerVisible()
         return;
     }
     UpdatePeerCaption();
-    window.SetWindowClass(applicationTitle_);   // read by the window manager when it is shown
-    window.SetIcon(applicationIcon_);
     window.SetVisible(true);
 }
 
 void TForm::UpdatePeerCaption()
 {
     // The title bar shows the caption; the taskbar and the icon the application's title.
-    WindowPeer().SetTitles(WindowCaption(), applicationTitle_);
+    WindowPeer().SetText(WindowCaption());
 }

@@ -13,7 +13,6 @@
 #include <string_view>
 
 class TForm;
-struct TIconPicture;
 
 // A published event handler: "Button1Click" and the member function it names.
 using TFormMethod = void (TForm::*)(TObject* Sender);
@@ -47,8 +46,9 @@ public:
     ~TForm() override;
 
     // HandleNeeded() (inherited) makes the window, hidden, with all its controls.
-    // Shows the window: the caption in its title bar, the application's title and
-    // icon for the window manager, the focus on the first control in tab order.
+    // Shows the window: the caption in its title bar (the application's title and
+    // icon are the toolkit's, for every window), the focus on the first control
+    // in tab order.
     void Show();
     // The form class whose resource builds this form (its controls, its
     // properties, the fields of the derived form and its handlers), or null for
@@ -66,10 +66,6 @@ public:
     // Run once the form has closed; the application's hook on its main form,
     // whose closing ends the application.
     std::function<void()> OnClosed;
-
-    // What the window manager shows for the application beside the caption:
-    // its title (the icon title and the window class) and its icon, or none.
-    void SetApplicationIdentity(std::string title, const TIconPicture* icon);
 
     int ClientWidth() const { return clientWidth_; }
     int ClientHeight() const { return clientHeight_; }
@@ -152,8 +148,6 @@ private:
     void AnnounceActivation();
 
     const TFormClass* formClass_ = nullptr;
-    std::string applicationTitle_;
-    const TIconPicture* applicationIcon_ = nullptr;
     int clientWidth_ = 0;
     int clientHeight_ = 0;
     bool autoSize_ = false;

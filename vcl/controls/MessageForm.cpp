@@ -35,7 +35,6 @@ TMessageForm::TMessageForm(std::string caption, std::string_view text, TMessageB
     : TForm(nullptr), caption_(std::move(caption)), text_(MessageBoxText(text))
 {
     Toolkit().OpenDisplay();
-    SetApplicationIdentity(caption_, nullptr);   // every window's icon is the application's already
     Font().SetHeight(-ScaleToScreen(MessageFontHeight));
     TControl* stopSign = icon == TMessageBoxIcon::Stop ? Child<TImage>(*this) : nullptr;
     message_ = Child<TLabel>(*this);

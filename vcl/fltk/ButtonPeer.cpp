@@ -1,6 +1,6 @@
 // TButton over an FLTK button; its keys are the control's (TButton::KeyDown).
 #include "vcl/controls/Button.h"
-#include "vcl/toolkit/BackEndPeers.h"
+#include "vcl/fltk/FltkToolkit.h"
 #include "vcl/fltk/WidgetPeer.h"
 
 #include <FL/Fl_Button.H>
@@ -26,7 +26,7 @@ private:
 
 } // namespace
 
-TPeerPtr<TControlPeer> MakeButtonPeer(TButton& button, TControlPeer& parent)
+TPeerPtr<TControlPeer> TFltkToolkit::CreateButtonPeer(TButton& button, TControlPeer& parent)
 {
     return MakePeer<TPushButton>(&parent, button);
 }

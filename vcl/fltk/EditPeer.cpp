@@ -1,6 +1,6 @@
 // TEdit over an FLTK input field (read-only: FLTK's output field behaviour).
 #include "vcl/controls/Edit.h"
-#include "vcl/toolkit/BackEndPeers.h"
+#include "vcl/fltk/FltkToolkit.h"
 #include "vcl/fltk/WidgetPeer.h"
 
 #include <FL/Fl_Input.H>
@@ -140,7 +140,7 @@ void TInputField::DrawCaret() const
 
 } // namespace
 
-TPeerPtr<TEditPeer> MakeEditPeer(TEdit& edit, TControlPeer& parent)
+TPeerPtr<TEditPeer> TFltkToolkit::CreateEditPeer(TEdit& edit, TControlPeer& parent)
 {
     return MakePeer<TInputField>(&parent, edit);
 }

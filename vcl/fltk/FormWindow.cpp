@@ -4,24 +4,27 @@
 #include "vcl/controls/DispatchGuard.h"
 #include "vcl/controls/Form.h"
 #include "vcl/fltk/AccessibilityHost.h"
+#include "vcl/fltk/ApplicationIdentity.h"
 #include "vcl/fltk/FrameExtents.h"
-#include "vcl/fltk/IconImage.h"
-#include "vcl/toolkit/BackEndPeers.h"
+#include "vcl/fltk/FltkToolkit.h"
 #include "vcl/fltk/WidgetPeer.h"
 #include "vcl/fltk/WindowProperties.h"
 
-#include <FL/Fl_RGB_Image.H>
 #include <FL/Fl_Window.H>
 
 namespace {
 
 class TFormWindow : public TWidgetPeer<Fl_Window, TWindowPeer>, public TWindowStateWatcher {
 public:
+    // The application's title is the window's class, which the window manager
+    // reads when it is shown, and its icon title (SetText); its icon is FLTK's
+    // default, every window's.
     explicit TFormWindow(TForm& form) : TWidgetPeer(form, 0, 0, 1, 1)
     {
         end();
         resizable(nullptr);   // with none, the window manager is told the size is fixed
         callback(&TFormWindow::CloseRequested);
+        xclass(ApplicationTitle().c_str());
     }
 
     void SetBounds(const TRect& bounds) override
@@ -58,28 +61,12 @@ public:
         askedForNormalState_ = sized;
     }
 
-    // FLTK keeps the pointers, so the texts live here.
-    void SetTitles(const std::string& caption, const std::string& iconTitle) override
+    // FLTK keeps the pointers, so the caption lives here.
+    void SetText(const std::string& caption) override
     {
         caption_ = caption;
-        iconTitle_ = iconTitle;
-        label(caption_.c_str(), iconTitle_.c_str());
-        SetWindowNames(*this, caption_, iconTitle_);
-    }
-    void SetText(const std::string& utf8) override { SetTitles(utf8, iconTitle_); }
-
-    void SetWindowClass(const std::string& windowClass) override
-    {
-        windowClass_ = windowClass;
-        xclass(windowClass_.c_str());
-    }
-
-    void SetIcon(const TIconPicture* icon) override
-    {
-        if (icon != nullptr) {
-            const Fl_RGB_Image image = IconImage(*icon);
-            this->icon(&image);   // copied
-        }
+        label(caption_.c_str(), ApplicationTitle().c_str());
+        SetWindowNames(*this, caption_, ApplicationTitle());
     }
 
     // A modal window is a dialog to the window manager.
@@ -117,7 +104,7 @@ public:
         Fl_Window::show();
         // Before the first flush, in the requests that map the new X window: the
         // window manager reads them as it takes the window on.
-        SetWindowNames(*this, caption_, iconTitle_);   // over the names the new X window was given
+        SetWindowNames(*this, caption_, ApplicationTitle());   // over the names the new X window was given
         MarkAsDialogIfModal();
     }
 
@@ -172,8 +159,6 @@ private:
     }
 
     std::string caption_;
-    std::string iconTitle_;
-    std::string windowClass_;
     Fl_Window* owner_ = nullptr;
     int width_ = 1;
     int height_ = 1;
@@ -182,7 +167,7 @@ private:
 
 } // namespace
 
-TPeerPtr<TWindowPeer> MakeFormWindow(TForm& form)
+TPeerPtr<TWindowPeer> TFltkToolkit::CreateFormPeer(TForm& form)
 {
     return MakePeer<TFormWindow>(nullptr, form);
 }

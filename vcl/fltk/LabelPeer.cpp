@@ -1,6 +1,6 @@
 // TLabel over an FLTK box that draws nothing but its text, top left.
 #include "vcl/controls/Label.h"
-#include "vcl/toolkit/BackEndPeers.h"
+#include "vcl/fltk/FltkToolkit.h"
 #include "vcl/fltk/WidgetPeer.h"
 
 #include <FL/Fl_Box.H>
@@ -37,7 +37,7 @@ private:
 
 } // namespace
 
-TPeerPtr<TLabelPeer> MakeLabelPeer(TLabel& label, TControlPeer& parent)
+TPeerPtr<TLabelPeer> TFltkToolkit::CreateLabelPeer(TLabel& label, TControlPeer& parent)
 {
     return MakePeer<TLabelBox>(&parent, label);
 }

@@ -2,7 +2,7 @@
 // and hands clicks, focus and drops to the control.
 #include "vcl/controls/DispatchGuard.h"
 #include "vcl/controls/MaskEdit.h"
-#include "vcl/toolkit/BackEndPeers.h"
+#include "vcl/fltk/FltkToolkit.h"
 #include "vcl/fltk/WidgetPeer.h"
 
 #include <FL/Fl_Window.H>
@@ -260,7 +260,7 @@ int TMaskEditWidget::HandleEvent(int event)
 
 } // namespace
 
-TPeerPtr<TMaskEditPeer> MakeMaskEditPeer(TMaskEdit& maskEdit, TControlPeer& parent)
+TPeerPtr<TMaskEditPeer> TFltkToolkit::CreateMaskEditPeer(TMaskEdit& maskEdit, TControlPeer& parent)
 {
     return MakePeer<TMaskEditWidget>(&parent, maskEdit);
 }

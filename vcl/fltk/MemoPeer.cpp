@@ -1,6 +1,6 @@
 // TMemo over an FLTK text display with a buffer of its own.
 #include "vcl/controls/Memo.h"
-#include "vcl/toolkit/BackEndPeers.h"
+#include "vcl/fltk/FltkToolkit.h"
 #include "vcl/fltk/WidgetPeer.h"
 
 #include <FL/Fl_Text_Buffer.H>
@@ -43,7 +43,7 @@ public:
 
 } // namespace
 
-TPeerPtr<TMemoPeer> MakeMemoPeer(TMemo& memo, TControlPeer& parent)
+TPeerPtr<TMemoPeer> TFltkToolkit::CreateMemoPeer(TMemo& memo, TControlPeer& parent)
 {
     return MakePeer<TTextDisplay>(&parent, memo);
 }

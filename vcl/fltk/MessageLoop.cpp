@@ -1,18 +1,17 @@
 // Installs what the message loop stands on: the event guard, the signal watch,
-// the exit on a lost X server, and the application icon for every window.
+// the exit on a lost X server, and the application's title and icon for every window.
 #include "vcl/fltk/MessageLoop.h"
 
 #include "vcl/controls/DispatchGuard.h"
-#include "vcl/support/IconDecoder.h"
 #include "vcl/fltk/AccessibilityHost.h"
+#include "vcl/fltk/ApplicationIdentity.h"
 #include "vcl/fltk/FocusReport.h"
-#include "vcl/fltk/IconImage.h"
 #include "vcl/fltk/Display.h"
 #include "vcl/fltk/WindowProperties.h"
 #include "vcl/support/SysUtils.h"
+#include "vcl/toolkit/Toolkit.h"
 
 #include <FL/Fl.H>
-#include <FL/Fl_RGB_Image.H>
 #include <FL/Fl_Window.H>
 #include <FL/x.H>
 
@@ -21,7 +20,6 @@
 #include <fcntl.h>
 #include <unistd.h>
 
-#include <deque>
 #include <functional>
 #include <utility>
 
@@ -92,30 +90,16 @@ void WatchTerminationSignals()
     }
 }
 
-// The calls queued for the loop, run by a timeout of no delay.
-std::deque<std::function<void()>> queuedCalls;
-
+// The calls queued for the loop run in a timeout of no delay.
 void RunQueuedCalls(void*)
 {
-    std::deque<std::function<void()>> calls;
-    calls.swap(queuedCalls);
-    for (const auto& call : calls) {
-        Guarded(call);
-    }
-}
-
-// Every window of the program, message boxes included, carries the application icon.
-void UseIconForEveryWindow(const TIconPicture* icon)
-{
-    if (icon != nullptr) {
-        const Fl_RGB_Image image = IconImage(*icon);
-        Fl_Window::default_icon(&image);  // FLTK keeps a copy of the picture
-    }
+    Toolkit().RunQueuedCalls();
 }
 
 } // namespace
 
-void PrepareMessageLoop(std::function<void()> terminationRequested, const TIconPicture* icon)
+void PrepareMessageLoop(std::function<void()> terminationRequested, const std::string& applicationTitle,
+                        const TIconPicture* icon)
 {
     static bool prepared = false;
     if (prepared) {
@@ -127,7 +111,7 @@ void PrepareMessageLoop(std::function<void()> terminationRequested, const TIconP
     Fl::event_dispatch(GuardedDispatch);
     onTerminationRequest = std::move(terminationRequested);
     WatchTerminationSignals();
-    UseIconForEveryWindow(icon);
+    UseApplicationIdentity(applicationTitle, icon);
     WatchTopLevelWindows();
     prepared = true;
 }
@@ -140,10 +124,10 @@ void WaitForMessage()
     });
 }
 
-void QueueCall(std::function<void()> call)
+// One timeout runs them all.
+void WakeLoop()
 {
-    if (queuedCalls.empty()) {
+    if (Fl::has_timeout(RunQueuedCalls) == 0) {
         Fl::add_timeout(0.0, RunQueuedCalls);
     }
-    queuedCalls.push_back(std::move(call));
 }

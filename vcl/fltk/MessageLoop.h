@@ -3,6 +3,7 @@
 #pragma once
 
 #include <functional>
+#include <string>
 
 struct TIconPicture;
 
@@ -10,14 +11,16 @@ struct TIconPicture;
 // loop needs: the guard (DispatchGuard.h) through which every X event is
 // dispatched, the handler that ends the process with exit code 0 when the X
 // server goes away, the watch that turns SIGTERM, SIGHUP and SIGINT into a call
-// of terminationRequested from the loop, and icon (if any) as every window's
-// default. Throws Exception where no display can be opened.
-void PrepareMessageLoop(std::function<void()> terminationRequested, const TIconPicture* icon);
+// of terminationRequested from the loop, and the application's title and icon
+// (if any) as every window's (ApplicationIdentity.h). Throws Exception where no
+// display can be opened.
+void PrepareMessageLoop(std::function<void()> terminationRequested, const std::string& applicationTitle,
+                        const TIconPicture* icon);
 
 // Waits for the next message and handles it under the dispatch guard: a failure
 // anywhere in the toolkit's dispatch, its redraws or its selection delivery is
 // handled there, and the caller's loop goes on.
 void WaitForMessage();
 
-// Runs call from the loop, under the guard, once the current event is handled.
-void QueueCall(std::function<void()> call);
+// Has the loop run the toolkit's queued calls once the current event is handled.
+void WakeLoop();

@@ -1,6 +1,6 @@
 // TPanel over an FLTK group whose box draws the bevel.
 #include "vcl/controls/Panel.h"
-#include "vcl/toolkit/BackEndPeers.h"
+#include "vcl/fltk/FltkToolkit.h"
 #include "vcl/fltk/WidgetPeer.h"
 
 namespace {
@@ -26,7 +26,7 @@ public:
 
 } // namespace
 
-TPeerPtr<TPanelPeer> MakePanelPeer(TPanel& panel, TControlPeer& parent)
+TPeerPtr<TPanelPeer> TFltkToolkit::CreatePanelPeer(TPanel& panel, TControlPeer& parent)
 {
     return MakePeer<TPanelGroup>(&parent, panel);
 }

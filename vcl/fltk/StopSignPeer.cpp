@@ -1,7 +1,7 @@
 // TImage's one picture drawn in FLTK, which has no stock stop icon: a red disc
 // with a white cross, as the system draws it.
 #include "vcl/controls/Image.h"
-#include "vcl/toolkit/BackEndPeers.h"
+#include "vcl/fltk/FltkToolkit.h"
 #include "vcl/fltk/WidgetPeer.h"
 
 #include <FL/fl_draw.H>
@@ -29,7 +29,7 @@ public:
 
 } // namespace
 
-TPeerPtr<TControlPeer> MakeStopSignPeer(TImage& image, TControlPeer& parent)
+TPeerPtr<TControlPeer> TFltkToolkit::CreateImagePeer(TImage& image, TControlPeer& parent)
 {
     return MakePeer<TStopSign>(&parent, image);
 }

@@ -17,8 +17,6 @@
 #include <string>
 #include <vector>
 
-struct TIconPicture;
-
 // A font as a toolkit draws it: the name as the form gives it (the back end picks
 // the installed face that stands in for it), the character height in pixels.
 struct TPeerFont {
@@ -60,14 +58,11 @@ template <class Peer>
 using TPeerPtr = std::unique_ptr<Peer, TPeerDeleter>;
 
 // A top-level window. SetBounds gives its place on the screen and its client
-// size, which the user cannot change.
+// size, which the user cannot change; SetText its title bar's caption. What the
+// taskbar and the icon show, the class the window manager groups the windows
+// by, and the icon are the application's, which the toolkit was told once.
 class TWindowPeer : public TControlPeer {
 public:
-    // The title bar's caption, and what the taskbar and the icon show.
-    virtual void SetTitles(const std::string& caption, const std::string& iconTitle) = 0;
-    // The class the window manager groups the application's windows by; before it is shown.
-    virtual void SetWindowClass(const std::string& windowClass) = 0;
-    virtual void SetIcon(const TIconPicture* icon) = 0;
     // Modal for every other window of the program, and a dialog that offers
     // neither minimise nor maximise; before it is shown.
     virtual void SetModal(bool modal) = 0;

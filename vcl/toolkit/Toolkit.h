@@ -1,10 +1,12 @@
 // The toolkit interface: the platform and toolkit services the class library
-// stands on, and the making of each control's peer. One back end implements it,
-// chosen once, at link time (vcl/fltk/ on X11; a fake one in the unit tests).
+// stands on, and the making of each control's peer. Each back end's toolkit
+// class implements it (vcl/fltk/ on X11, vcl/win32/ on Windows, a fake one in
+// the unit tests); the one choice, at link time, is whose Toolkit() is linked.
 #pragma once
 
 #include "vcl/toolkit/ControlPeers.h"
 
+#include <deque>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -17,6 +19,7 @@ class TLabel;
 class TMaskEdit;
 class TMemo;
 class TPanel;
+struct TIconPicture;
 
 // Where a copy goes and a paste comes from: the clipboard of Ctrl+C and Ctrl+V,
 // or the selection that X11 offers as soon as text is selected and pastes with
@@ -40,14 +43,19 @@ public:
     virtual std::string LocaleTimeFormat() = 0;
 
     // Installs, once, what the message loop needs: every toolkit event runs under
-    // the dispatch guard, the session's end and termination requests call
-    // terminationRequested from the loop, and icon (if any) is every window's.
-    virtual void PrepareLoop(std::function<void()> terminationRequested, const TIconPicture* icon) = 0;
+    // the dispatch guard, and the session's end and termination requests call
+    // terminationRequested from the loop. And what the program is known by, for
+    // every window the back end makes from then on: the application's title (in
+    // UTF-8; the taskbar entry or icon title and the window class) and its icon, if any.
+    virtual void PrepareLoop(std::function<void()> terminationRequested, const std::string& applicationTitle,
+                             const TIconPicture* icon) = 0;
     // Waits for the next message and handles it under the dispatch guard.
     virtual void WaitForMessage() = 0;
     // Runs call from the message loop, under the dispatch guard, once what is
-    // being handled now is done; in the order queued.
-    virtual void Queue(std::function<void()> call) = 0;
+    // being handled now is done; in the order queued; never inside the caller.
+    void Queue(std::function<void()> call);
+    // The back end's side: its loop, woken by WakeLoop, runs every call queued by then.
+    void RunQueuedCalls();
 
     virtual void Beep() = 0;
     // The system's own error box (the stop icon, one OK button), modal for the
@@ -83,7 +91,16 @@ public:
 
 protected:
     ~TToolkit() = default;
+
+    // Has the loop call RunQueuedCalls once what it handles now is done; asked
+    // once for each call queued, as a wake-up may be lost (a modal loop of the
+    // system's drops the messages it does not know).
+    virtual void WakeLoop() = 0;
+
+private:
+    std::deque<std::function<void()>> queuedCalls_;
 };
 
-// The back end linked into the program.
+// The toolkit object of the back end linked into the program: defined by each
+// back end, and by nothing else.
 TToolkit& Toolkit();

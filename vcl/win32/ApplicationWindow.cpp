@@ -111,14 +111,9 @@ HWND ApplicationWindow()
     return hwnd;
 }
 
-// Each form gives the title as it shows: only a new one goes to the system.
 void SetApplicationTitle(const std::string& utf8)
 {
-    static std::string shown;
-    if (utf8 != shown) {
-        shown = utf8;
-        SetWindowTextW(ApplicationWindow(), WideText(utf8).c_str());
-    }
+    SetWindowTextW(ApplicationWindow(), WideText(utf8).c_str());
 }
 
 void UpdateApplicationWindow()

@@ -3,7 +3,7 @@
 // manager would otherwise turn into the form's IDOK.
 #include "vcl/controls/Button.h"
 #include "vcl/win32/PeerWindow.h"
-#include "vcl/toolkit/BackEndPeers.h"
+#include "vcl/win32/Win32Toolkit.h"
 
 namespace {
 
@@ -55,7 +55,7 @@ protected:
 
 } // namespace
 
-TPeerPtr<TControlPeer> MakeButtonPeer(TButton& button, TControlPeer& parent)
+TPeerPtr<TControlPeer> TWin32Toolkit::CreateButtonPeer(TButton& button, TControlPeer& parent)
 {
     return TPeerPtr<TControlPeer>(new TPushButton(button, parent));
 }

@@ -3,7 +3,7 @@
 #include "vcl/controls/Edit.h"
 #include "vcl/win32/EditLayout.h"
 #include "vcl/win32/PeerWindow.h"
-#include "vcl/toolkit/BackEndPeers.h"
+#include "vcl/win32/Win32Toolkit.h"
 #include "vcl/win32/Utf16Offsets.h"
 #include "vcl/win32/WideText.h"
 
@@ -138,7 +138,7 @@ private:
 
 } // namespace
 
-TPeerPtr<TEditPeer> MakeEditPeer(TEdit& edit, TControlPeer& parent)
+TPeerPtr<TEditPeer> TWin32Toolkit::CreateEditPeer(TEdit& edit, TControlPeer& parent)
 {
     return TPeerPtr<TEditPeer>(new TEditField(edit, parent));
 }

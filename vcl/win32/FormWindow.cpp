@@ -7,7 +7,7 @@
 #include "vcl/win32/ApplicationWindow.h"
 #include "vcl/win32/KeyInput.h"
 #include "vcl/win32/PeerWindow.h"
-#include "vcl/toolkit/BackEndPeers.h"
+#include "vcl/win32/Win32Toolkit.h"
 #include "vcl/win32/WindowClasses.h"
 
 #include <string>
@@ -46,21 +46,18 @@ public:
 
     void SetBounds(const TRect& bounds) override;
     void SetVisible(bool visible) override;
-    // The form gives its titles again each time it shows; a caption is a request
-    // to the system's server, and a property of the X window under Wine.
-    void SetTitles(const std::string& caption, const std::string& iconTitle) override
+    // The form gives its caption again each time it shows; a caption is a request
+    // to the system's server, and a property of the X window under Wine. (The
+    // taskbar groups a program's windows by its executable, under the application
+    // window's title; every window has the icon of the executable's MAINICON
+    // resource through its window class: the icon the picture was decoded from.)
+    void SetText(const std::string& caption) override
     {
         if (caption != caption_) {
             caption_ = caption;
             ShowText(caption);
         }
-        SetApplicationTitle(iconTitle);
     }
-    // The taskbar groups a program's windows by its executable.
-    void SetWindowClass(const std::string&) override {}
-    // Every window of the program has the icon of the executable's MAINICON
-    // resource through its window class: the icon the picture was decoded from.
-    void SetIcon(const TIconPicture*) override {}
     void SetModal(bool modal) override;
     void SetOwner(TWindowPeer& owner) override
     {
@@ -320,7 +317,7 @@ void TFormWindow::EnableOtherWindows()
 
 } // namespace
 
-TPeerPtr<TWindowPeer> MakeFormWindow(TForm& form)
+TPeerPtr<TWindowPeer> TWin32Toolkit::CreateFormPeer(TForm& form)
 {
     return TPeerPtr<TWindowPeer>(new TFormWindow(form));
 }

@@ -2,7 +2,7 @@
 // wrapped at its width or on one line, on its parent's background.
 #include "vcl/controls/Label.h"
 #include "vcl/win32/PeerWindow.h"
-#include "vcl/toolkit/BackEndPeers.h"
+#include "vcl/win32/Win32Toolkit.h"
 
 namespace {
 
@@ -26,7 +26,7 @@ public:
 
 } // namespace
 
-TPeerPtr<TLabelPeer> MakeLabelPeer(TLabel& label, TControlPeer& parent)
+TPeerPtr<TLabelPeer> TWin32Toolkit::CreateLabelPeer(TLabel& label, TControlPeer& parent)
 {
     return TPeerPtr<TLabelPeer>(new TLabelStatic(label, parent));
 }

@@ -8,7 +8,7 @@
 #include "vcl/win32/Fonts.h"
 #include "vcl/win32/MessageLoop.h"
 #include "vcl/win32/PeerWindow.h"
-#include "vcl/toolkit/BackEndPeers.h"
+#include "vcl/win32/Win32Toolkit.h"
 #include "vcl/win32/Utf16Offsets.h"
 #include "vcl/win32/WideText.h"
 
@@ -241,7 +241,7 @@ TTextLayout TMaskEditField::LayOut(const std::vector<std::size_t>& byteOffsets) 
 
 } // namespace
 
-TPeerPtr<TMaskEditPeer> MakeMaskEditPeer(TMaskEdit& maskEdit, TControlPeer& parent)
+TPeerPtr<TMaskEditPeer> TWin32Toolkit::CreateMaskEditPeer(TMaskEdit& maskEdit, TControlPeer& parent)
 {
     return TPeerPtr<TMaskEditPeer>(new TMaskEditField(maskEdit, parent));
 }

@@ -2,7 +2,7 @@
 // hidden and never get one; a shown memo does.
 #include "vcl/controls/Memo.h"
 #include "vcl/win32/PeerWindow.h"
-#include "vcl/toolkit/BackEndPeers.h"
+#include "vcl/win32/Win32Toolkit.h"
 
 #include <string>
 
@@ -74,7 +74,7 @@ void TMemoEdit::Remake()
 
 } // namespace
 
-TPeerPtr<TMemoPeer> MakeMemoPeer(TMemo& memo, TControlPeer& parent)
+TPeerPtr<TMemoPeer> TWin32Toolkit::CreateMemoPeer(TMemo& memo, TControlPeer& parent)
 {
     return TPeerPtr<TMemoPeer>(new TMemoEdit(memo, parent));
 }

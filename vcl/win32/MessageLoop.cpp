@@ -4,28 +4,19 @@
 
 #include "vcl/controls/DispatchGuard.h"
 #include "vcl/win32/ApplicationWindow.h"
+#include "vcl/win32/FocusReport.h"
+#include "vcl/toolkit/Toolkit.h"
 #include "vcl/win32/PeerWindow.h"
 
-#include <deque>
 #include <utility>
 
 namespace {
 
 const MSG* current = nullptr;
 std::function<void()> onTerminationRequest;
-std::deque<std::function<void()>> queuedCalls;
 // The thread message that says calls are queued; a modal loop of the system's
 // drops it, so each one runs every call queued by then.
 constexpr UINT QueuedCallsMessage = WM_APP + 1;
-
-void RunQueuedCalls()
-{
-    std::deque<std::function<void()>> calls;
-    calls.swap(queuedCalls);
-    for (const auto& call : calls) {
-        Guarded(call);
-    }
-}
 
 // Sets the message in dispatch for as long as it is dispatched: a modal
 // form's loop inside a click handler dispatches messages of its own.
@@ -53,9 +44,22 @@ void Dispatch(MSG& message)
     DispatchMessageW(&message);
 }
 
+void Handle(MSG& message)
+{
+    if (message.hwnd == nullptr && message.message == QueuedCallsMessage) {
+        Toolkit().RunQueuedCalls();
+    } else if (message.message == WM_QUIT) {
+        if (onTerminationRequest) {
+            onTerminationRequest();
+        }
+    } else {
+        Dispatch(message);
+    }
+}
+
 } // namespace
 
-void PrepareMessageLoop(std::function<void()> terminationRequested)
+void PrepareMessageLoop(std::function<void()> terminationRequested, const std::string& applicationTitle)
 {
     static bool prepared = false;
     if (prepared) {
@@ -63,6 +67,7 @@ void PrepareMessageLoop(std::function<void()> terminationRequested)
     }
     onTerminationRequest = std::move(terminationRequested);
     SetSessionEndHandler([] { onTerminationRequest(); });
+    SetApplicationTitle(applicationTitle);
     prepared = true;
 }
 
@@ -71,27 +76,21 @@ void WaitForMessage()
     Guarded([] {
         MSG message{};
         // Messages sent from other threads and processes are handled in here.
-        if (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE) == 0) {
+        const bool received = PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE) != 0;
+        if (received) {
+            Handle(message);
+        }
+        // After each message and before each wait, so that what the messages sent
+        // meanwhile changed is told at once.
+        ReportFocus();
+        if (!received) {
             MsgWaitForMultipleObjectsEx(0, nullptr, INFINITE, QS_ALLINPUT, MWMO_INPUTAVAILABLE);
-            return;
         }
-        if (message.hwnd == nullptr && message.message == QueuedCallsMessage) {
-            RunQueuedCalls();
-            return;
-        }
-        if (message.message == WM_QUIT) {
-            if (onTerminationRequest) {
-                onTerminationRequest();
-            }
-            return;
-        }
-        Dispatch(message);
     });
 }
 
-void QueueCall(std::function<void()> call)
+void WakeLoop()
 {
-    queuedCalls.push_back(std::move(call));
     PostThreadMessageW(GetCurrentThreadId(), QueuedCallsMessage, 0, 0);
 }
 

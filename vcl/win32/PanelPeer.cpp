@@ -2,7 +2,7 @@
 // one-pixel bevel and its centred caption, and holds the controls on it.
 #include "vcl/controls/Panel.h"
 #include "vcl/win32/PeerWindow.h"
-#include "vcl/toolkit/BackEndPeers.h"
+#include "vcl/win32/Win32Toolkit.h"
 #include "vcl/win32/WindowClasses.h"
 
 #include <string>
@@ -89,7 +89,7 @@ void TPanelWindow::PaintCaption(HDC dc, RECT area) const
 
 } // namespace
 
-TPeerPtr<TPanelPeer> MakePanelPeer(TPanel& panel, TControlPeer& parent)
+TPeerPtr<TPanelPeer> TWin32Toolkit::CreatePanelPeer(TPanel& panel, TControlPeer& parent)
 {
     return TPeerPtr<TPanelPeer>(new TPanelWindow(panel, parent));
 }

@@ -2,7 +2,7 @@
 // that stretches it to the image's size.
 #include "vcl/controls/Image.h"
 #include "vcl/win32/PeerWindow.h"
-#include "vcl/toolkit/BackEndPeers.h"
+#include "vcl/win32/Win32Toolkit.h"
 
 namespace {
 
@@ -20,7 +20,7 @@ public:
 
 } // namespace
 
-TPeerPtr<TControlPeer> MakeStopSignPeer(TImage& image, TControlPeer& parent)
+TPeerPtr<TControlPeer> TWin32Toolkit::CreateImagePeer(TImage& image, TControlPeer& parent)
 {
     return TPeerPtr<TControlPeer>(new TStopSign(image, parent));
 }

@@ -1,12 +1,10 @@
-// The toolkit interface over the Win32 API: the back end that the Windows
-// program links.
-#include "vcl/toolkit/Toolkit.h"
+// The toolkit's services over the Win32 API, and the one toolkit object.
+#include "vcl/win32/Win32Toolkit.h"
 
 #include "vcl/win32/ApplicationWindow.h"
 #include "vcl/win32/Clipboard.h"
 #include "vcl/win32/MessageLoop.h"
 #include "vcl/win32/PeerWindow.h"
-#include "vcl/toolkit/BackEndPeers.h"
 #include "vcl/win32/SystemInfo.h"
 #include "vcl/win32/TextMetrics.h"
 #include "vcl/win32/WideText.h"
@@ -19,50 +17,84 @@ TWindowPeer* WindowPeerOf(HWND hwnd)
     return hwnd != nullptr && IsWindowVisible(hwnd) ? dynamic_cast<TWindowPeer*>(TPeerWindow::Of(hwnd)) : nullptr;
 }
 
-class TWin32Toolkit final : public TBackEndToolkit {
-public:
-    std::string ExecutablePath() override { return ExecutablePathOfProcess(); }
+} // namespace
 
-    // There is no display to connect to: the window classes and the application
-    // window are what the first window needs.
-    void OpenDisplay() override { ApplicationWindow(); }
-    int ScreenPixelsPerInch() override { return SystemPixelsPerInch(); }
-    std::string LocaleTimeFormat() override { return UserTimeFormat(); }
+std::string TWin32Toolkit::ExecutablePath()
+{
+    return ExecutablePathOfProcess();
+}
 
-    // Every window's icon comes with its window class (WindowClasses.cpp).
-    void PrepareLoop(std::function<void()> terminationRequested, const TIconPicture*) override
-    {
-        OpenDisplay();
-        PrepareMessageLoop(std::move(terminationRequested));
-    }
-    void WaitForMessage() override { ::WaitForMessage(); }
-    void Queue(std::function<void()> call) override { QueueCall(std::move(call)); }
+// There is no display to connect to: the window classes and the application
+// window are what the first window needs.
+void TWin32Toolkit::OpenDisplay()
+{
+    ApplicationWindow();
+}
 
-    void Beep() override { MessageBeep(MB_OK); }
-    bool ShowSystemErrorBox(const std::string& captionUtf8, const std::string& textUtf8) override;
-    // Windows has no PRIMARY selection.
-    void CopyToClipboard(TClipboardKind kind, const std::string& utf8) override
-    {
-        if (kind == TClipboardKind::Clipboard) {
-            CopyTextToClipboard(utf8);
-        }
-    }
-    void RequestClipboardText(TClipboardKind kind, TControlPeer& requestor,
-                              std::function<void(std::string_view)> deliver) override
-    {
-        if (kind == TClipboardKind::Clipboard) {
-            ::RequestClipboardText(dynamic_cast<TPeerWindow&>(requestor), std::move(deliver));
-        }
-    }
+int TWin32Toolkit::ScreenPixelsPerInch()
+{
+    return SystemPixelsPerInch();
+}
 
-    TWindowPeer* ActiveWindow() override;
-    TRect WorkArea() override { return PrimaryWorkArea(); }
-    TSize TextExtent(const TPeerFont& font, const std::string& utf8, int wrapWidth) override
-    {
-        return MeasureText(font, utf8, wrapWidth);
+std::string TWin32Toolkit::LocaleTimeFormat()
+{
+    return UserTimeFormat();
+}
+
+// Every window's icon comes with its window class (WindowClasses.cpp); the title
+// is the application window's, the program's entry on the taskbar.
+void TWin32Toolkit::PrepareLoop(std::function<void()> terminationRequested, const std::string& applicationTitle,
+                                const TIconPicture*)
+{
+    OpenDisplay();
+    PrepareMessageLoop(std::move(terminationRequested), applicationTitle);
+}
+
+void TWin32Toolkit::WaitForMessage()
+{
+    ::WaitForMessage();
+}
+
+void TWin32Toolkit::WakeLoop()
+{
+    ::WakeLoop();
+}
+
+void TWin32Toolkit::Beep()
+{
+    MessageBeep(MB_OK);
+}
+
+// Windows has no PRIMARY selection.
+void TWin32Toolkit::CopyToClipboard(TClipboardKind kind, const std::string& utf8)
+{
+    if (kind == TClipboardKind::Clipboard) {
+        CopyTextToClipboard(utf8);
     }
-    int TextWidth(const TPeerFont& font, const std::string& utf8) override { return MeasureTextWidth(font, utf8); }
-};
+}
+
+void TWin32Toolkit::RequestClipboardText(TClipboardKind kind, TControlPeer& requestor,
+                                         std::function<void(std::string_view)> deliver)
+{
+    if (kind == TClipboardKind::Clipboard) {
+        ::RequestClipboardText(dynamic_cast<TPeerWindow&>(requestor), std::move(deliver));
+    }
+}
+
+TRect TWin32Toolkit::WorkArea()
+{
+    return PrimaryWorkArea();
+}
+
+TSize TWin32Toolkit::TextExtent(const TPeerFont& font, const std::string& utf8, int wrapWidth)
+{
+    return MeasureText(font, utf8, wrapWidth);
+}
+
+int TWin32Toolkit::TextWidth(const TPeerFont& font, const std::string& utf8)
+{
+    return MeasureTextWidth(font, utf8);
+}
 
 // Modal for the window the user works in, or for all of the program's where
 // none is active; MessageBoxW runs its own loop, through the same window procedures.
@@ -83,8 +115,6 @@ TWindowPeer* TWin32Toolkit::ActiveWindow()
     }
     return WindowPeerOf(GetLastActivePopup(ApplicationWindow()));
 }
-
-} // namespace
 
 TToolkit& Toolkit()
 {

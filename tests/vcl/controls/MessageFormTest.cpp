@@ -45,9 +45,12 @@ void PrintTo(const LayoutCase& c, std::ostream* out)
 
 class MessageFormLayout : public testing::TestWithParam<LayoutCase> {
 protected:
+    // The toolkit knows the application's title, as the application tells it
+    // before its first box.
     void SetUp() override
     {
         Fake().Reset();
+        Fake().PrepareLoop([] {}, "Hex2ascii", nullptr);
         ASSERT_TRUE(Fake().ShownWindows().empty()) << "the box would take another window's work area";
     }
     void TearDown() override { Fake().Reset(); }

@@ -14,10 +14,9 @@
 #include "vcl/support/Utf8.h"
 
 #ifdef _WIN32
-#include "winapi/Utf16.h"
-#include <windows.h>
+#include "vcl/win32/SystemInfo.h"
 #else
-#include <unistd.h>
+#include "vcl/support/ExecutablePath.h"
 #endif
 
 #include <algorithm>
@@ -59,19 +58,18 @@ public:
 
 class TFakeWindow final : public TFakePeer<TWindowPeer> {
 public:
-    using TFakePeer::TFakePeer;
+    explicit TFakeWindow(TControl& control) : TFakePeer(control)
+    {
+        State.IconTitle = Fake().ApplicationTitle();
+        State.WindowClass = Fake().ApplicationTitle();
+        State.Icon = Fake().ApplicationIcon();
+    }
     void SetVisible(bool visible) override
     {
         State.Visible = visible;
         Fake().WindowShown(this, visible);
     }
-    void SetTitles(const std::string& caption, const std::string& iconTitle) override
-    {
-        State.Caption = caption;
-        State.IconTitle = iconTitle;
-    }
-    void SetWindowClass(const std::string& windowClass) override { State.WindowClass = windowClass; }
-    void SetIcon(const TIconPicture* icon) override { State.Icon = icon; }
+    void SetText(const std::string& caption) override { State.Caption = caption; }
     void SetModal(bool modal) override { State.Modal = modal; }
     void SetOwner(TWindowPeer& owner) override { State.Owner = &owner; }
     void Activate() override { ++State.Activations; }
@@ -242,23 +240,10 @@ void FakeToolkit::Reset()
     clipboardRequest_ = nullptr;
 }
 
-// As the back ends tell it: the system's own path, in UTF-8.
+// As the back ends tell it, by their own means: the system's own path, in UTF-8.
 std::string FakeToolkit::ExecutablePath()
 {
-#ifdef _WIN32
-    // A path longer than the buffer comes back cut off, with the buffer's length.
-    std::wstring buffer(32768, L'\0');
-    const DWORD length = GetModuleFileNameW(nullptr, buffer.data(), static_cast<DWORD>(buffer.size()));
-    if (length == 0 || length >= buffer.size()) {
-        return std::string();
-    }
-    buffer.resize(length);
-    return winapi::WideToUtf8(buffer);
-#else
-    char buffer[PATH_MAX];
-    const ssize_t length = readlink("/proc/self/exe", buffer, sizeof buffer);
-    return length > 0 ? std::string(buffer, static_cast<std::size_t>(length)) : std::string();
-#endif
+    return ExecutablePathOfProcess();
 }
 
 void FakeToolkit::OpenDisplay()
@@ -269,10 +254,13 @@ void FakeToolkit::OpenDisplay()
     }
 }
 
-void FakeToolkit::PrepareLoop(std::function<void()> terminationRequested, const TIconPicture*)
+void FakeToolkit::PrepareLoop(std::function<void()> terminationRequested, const std::string& applicationTitle,
+                              const TIconPicture* icon)
 {
     OpenDisplay();   // as a real loop stands on the display
     terminationRequested_ = std::move(terminationRequested);
+    applicationTitle_ = applicationTitle;
+    applicationIcon_ = icon;
 }
 
 void FakeToolkit::WaitForMessage()

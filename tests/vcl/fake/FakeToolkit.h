@@ -27,7 +27,7 @@ struct FakePeerState {
     std::string Text;
     std::vector<TControlPeer*> Children;   // in the order last arranged
     int Invalidations = 0;
-    // Windows.
+    // Windows: the caption, and the application's title and icon as the window was made.
     std::string Caption;
     std::string IconTitle;
     std::string WindowClass;
@@ -108,9 +108,9 @@ public:
     void OpenDisplay() override;
     int ScreenPixelsPerInch() override { return PixelsPerInch; }
     std::string LocaleTimeFormat() override { return TimeFormat; }
-    void PrepareLoop(std::function<void()> terminationRequested, const TIconPicture* icon) override;
+    void PrepareLoop(std::function<void()> terminationRequested, const std::string& applicationTitle,
+                     const TIconPicture* icon) override;
     void WaitForMessage() override;
-    void Queue(std::function<void()> call) override { Post(std::move(call)); }
     void Beep() override { ++Beeps; }
     bool ShowSystemErrorBox(const std::string& captionUtf8, const std::string& textUtf8) override;
     void CopyToClipboard(TClipboardKind kind, const std::string& utf8) override
@@ -140,14 +140,25 @@ public:
     void Register(TControlPeer* peer, FakePeerState* state);
     void Forget(TControlPeer* peer);
     void WindowShown(TControlPeer* peer, bool shown);
+    // What PrepareLoop was told last, which every window made from then on takes.
+    const std::string& ApplicationTitle() const { return applicationTitle_; }
+    const TIconPicture* ApplicationIcon() const { return applicationIcon_; }
 
 private:
+    // A wake-up is a message of its own, which runs every call queued by then.
+    void WakeLoop() override
+    {
+        Post([this] { RunQueuedCalls(); });
+    }
+
     std::map<TControlPeer*, FakePeerState*> peers_;
     std::vector<TControlPeer*> shownWindows_;
     std::deque<std::function<void()>> messages_;
     std::function<void(std::string_view)> clipboardRequest_;
     TClipboardKind requestedClipboard_ = TClipboardKind::Clipboard;
     std::function<void()> terminationRequested_;
+    std::string applicationTitle_;
+    const TIconPicture* applicationIcon_ = nullptr;
 };
 
 // The one instance, which Toolkit() returns in the unit tests.
