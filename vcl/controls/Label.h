@@ -20,10 +20,10 @@ public:
     bool WordWrap() const { return wordWrap_; }
     void SetWordWrap(bool wordWrap);
     // The control that the label names, for assistive technology (its name and
-    // relations); or null. The form resource gives it by name, which Loaded()
-    // looks up among the owner's components, as it may be read after the label.
-    // The control hears that the label names it (TWinControl::Labels), and the
-    // label lets go of it should it go first.
+    // relations); or null. The control hears that the label names it
+    // (TWinControl::Labels), and the label lets go of it should it go first.
+    // The form resource gives it by name, which Loaded() looks up among the
+    // owner's components, as it may be read after the label.
     TWinControl* FocusControl() const { return focusControl_; }
     void SetFocusControl(TWinControl* control);
     void SetFocusControlName(std::string name) { focusControlName_ = std::move(name); }
