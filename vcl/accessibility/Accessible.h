@@ -4,10 +4,12 @@
 #pragma once
 
 // A back end hands this to its platform's accessibility service (vcl/atk/ on
-// X11); every text here is UTF-8 and every offset counts characters. The
-// objects exist only once something asks for them (TControl::Accessible()), and
-// a control tells its object of changes only then, so that the program pays
-// nothing while no screen reader listens.
+// X11), which reads nothing else of the class library but the meeting point of
+// a loaded module (AccessibilityBridge.h). Every text here is UTF-8 and every
+// offset counts characters. The objects exist only once something asks for them
+// (vcl/accessibility/AccessibilityModel.h), and a control's changes reach its
+// object only then (vcl/accessibility/AccessibilityHub.h), so that the program
+// pays nothing while no screen reader listens.
 
 #include "vcl/toolkit/Geometry.h"
 
@@ -148,6 +150,3 @@ void NotifyAccessible(const TAccessibleEvent& event);
 // The common events, made and sent.
 void NotifyStateChange(TAccessible& source, TAccessibleState state, bool value);
 void NotifyAccessible(TAccessibleEventKind kind, TAccessible& source);
-
-// The root of the tree: the application, whose children are the shown forms.
-TAccessible& ApplicationAccessible();

@@ -1,19 +1,14 @@
-// TButtonAccessible: the default button's state and the queued click.
+// TButtonAccessible: the queued click.
 #include "vcl/accessibility/ButtonAccessible.h"
 
 #include "vcl/controls/Button.h"
 #include "vcl/toolkit/Toolkit.h"
 
-TButtonAccessible::TButtonAccessible(TButton& button) : TControlAccessible(button, TAccessibleRole::PushButton) {}
+TButtonAccessible::TButtonAccessible(TAccessibleTree& tree, TButton& button) : TControlAccessible(tree, button) {}
 
 TButton& TButtonAccessible::Button() const
 {
     return static_cast<TButton&>(Control());
-}
-
-TAccessibleStates TButtonAccessible::States() const
-{
-    return TControlAccessible::States() | (Button().Default() ? TAccessibleStates{asDefault} : 0u);
 }
 
 std::string TButtonAccessible::ActionName(int index) const

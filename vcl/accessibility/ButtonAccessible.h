@@ -10,9 +10,8 @@ class TButton;
 
 class TButtonAccessible final : public TControlAccessible {
 public:
-    explicit TButtonAccessible(TButton& button);
+    TButtonAccessible(TAccessibleTree& tree, TButton& button);
 
-    TAccessibleStates States() const override;
     int ActionCount() const override { return 1; }
     std::string ActionName(int index) const override;
     // Queues the click, so that the caller (a request from a screen reader,

@@ -1,7 +1,7 @@
-// TFormAccessible: a form as assistive technology sees it: a frame, or a dialog
-// while it is modal (an alert for a message box), named by its title bar,
-// active or not; its parent is the
-// application's object (ApplicationAccessible()), whose children are the shown forms.
+// TFormAccessible: a form as assistive technology sees it: the role, name and
+// states that the form gives (a frame, a dialog while modal, an alert for a
+// message box; named by its title bar), its client area on the screen, and the
+// application's object (vcl/accessibility/ApplicationAccessible) as its parent.
 #pragma once
 
 #include "vcl/accessibility/ControlAccessible.h"
@@ -10,16 +10,11 @@ class TForm;
 
 class TFormAccessible final : public TControlAccessible {
 public:
-    // A message box is an alert; another form is a frame, or a dialog while modal.
-    TFormAccessible(TForm& form, bool messageBox);
+    TFormAccessible(TAccessibleTree& tree, TForm& form);
 
-    TAccessibleRole Role() const override;
-    std::string Name() const override;
-    TAccessibleStates States() const override;
+    TAccessible* Parent() const override;
     TRect ScreenBounds() const override;
 
 private:
     TForm& Form() const;
-
-    bool messageBox_;
 };

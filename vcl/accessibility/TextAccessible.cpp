@@ -73,55 +73,50 @@ void AnnounceChange(TAccessible& source, const TAnnouncedText& before, const TAn
     }
 }
 
-// Where the peer draws the characters of range of utf8 (null: the field has no
-// peer), on the screen, for a field at bounds.
-TRect CharacterBounds(const TTextFieldPeer* peer, const TRect& field, const std::string& utf8, TTextRange range)
+} // namespace
+
+// From the first character's left to the last one's right, as the field lays
+// its text out now.
+TRect TTextFieldAccessible::TextBounds(TTextRange range) const
 {
+    const std::string utf8 = Text();
     range = Ordered(range);
-    const int length = static_cast<int>(Utf8CharCount(utf8));
-    if (peer == nullptr || Empty(range) || range.Start < 0 || range.End > length) {
+    if (Empty(range) || range.Start < 0 || range.End > static_cast<int>(Utf8CharCount(utf8))) {
         return {};
     }
     const auto byteOffset = [&](int offset) { return Utf8ByteOffset(utf8, static_cast<std::size_t>(offset)); };
-    const TTextLayout layout = peer->LayOut({byteOffset(range.Start), byteOffset(range.End)});
-    return {field.X + layout.X[0], field.Y + layout.Top, layout.X[1] - layout.X[0], layout.Height};
+    const std::optional<TTextLayout> layout = LayOut({byteOffset(range.Start), byteOffset(range.End)});
+    if (!layout) {
+        return {};
+    }
+    const TRect field = ScreenBounds();
+    return {field.X + layout->X[0], field.Y + layout->Top, layout->X[1] - layout->X[0], layout->Height};
 }
 
-// The character of utf8 whose cell, between its boundaries and within the
-// line, holds point: in the field only, where a character scrolled out of
-// sight is not drawn.
-int CharacterAt(const TTextFieldPeer* peer, const TRect& field, const std::string& utf8, TPoint point)
+// The character whose cell, between its boundaries and within the line, holds
+// point: in the field only, where a character scrolled out of sight is not drawn.
+int TTextFieldAccessible::OffsetAtPoint(TPoint point) const
 {
+    const TRect field = ScreenBounds();
     const TPoint inField{point.X - field.X, point.Y - field.Y};
-    if (peer == nullptr || inField.X < 0 || inField.Y < 0 || inField.X >= field.W || inField.Y >= field.H) {
+    if (inField.X < 0 || inField.Y < 0 || inField.X >= field.W || inField.Y >= field.H) {
         return -1;
     }
+    const std::string utf8 = Text();
     std::vector<std::size_t> boundaries;
     for (std::size_t i = 0; i <= Utf8CharCount(utf8); ++i) {
         boundaries.push_back(Utf8ByteOffset(utf8, i));
     }
-    const TTextLayout layout = peer->LayOut(boundaries);
-    if (inField.Y < layout.Top || inField.Y >= layout.Top + layout.Height) {
+    const std::optional<TTextLayout> layout = LayOut(boundaries);
+    if (!layout || inField.Y < layout->Top || inField.Y >= layout->Top + layout->Height) {
         return -1;
     }
-    for (std::size_t i = 0; i + 1 < layout.X.size(); ++i) {
-        if (layout.X[i] <= inField.X && inField.X < layout.X[i + 1]) {
+    for (std::size_t i = 0; i + 1 < layout->X.size(); ++i) {
+        if (layout->X[i] <= inField.X && inField.X < layout->X[i + 1]) {
             return static_cast<int>(i);
         }
     }
     return -1;
-}
-
-} // namespace
-
-TRect TTextFieldAccessible::TextBounds(TTextRange range) const
-{
-    return CharacterBounds(FieldPeer(), ScreenBounds(), Text(), range);
-}
-
-int TTextFieldAccessible::OffsetAtPoint(TPoint point) const
-{
-    return CharacterAt(FieldPeer(), ScreenBounds(), Text(), point);
 }
 
 void TTextFieldAccessible::Changed()
@@ -131,24 +126,19 @@ void TTextFieldAccessible::Changed()
     announced_ = shown;
 }
 
-TMaskEditAccessible::TMaskEditAccessible(TMaskEdit& field) : TTextFieldAccessible(field, TAccessibleRole::Entry)
+TMaskEditAccessible::TMaskEditAccessible(TAccessibleTree& tree, TMaskEdit& field) : TTextFieldAccessible(tree, field)
 {
     Remember();
 }
 
-const TTextFieldPeer* TMaskEditAccessible::FieldPeer() const
+std::optional<TTextLayout> TMaskEditAccessible::LayOut(const std::vector<std::size_t>& byteOffsets) const
 {
-    return static_cast<const TMaskEditPeer*>(Field().Peer());
+    return Field().LayOut(byteOffsets);
 }
 
 TMaskEdit& TMaskEditAccessible::Field() const
 {
     return static_cast<TMaskEdit&>(Control());
-}
-
-TAccessibleStates TMaskEditAccessible::States() const
-{
-    return TControlAccessible::States() | asEditable | asSingleLine | asSelectableText;
 }
 
 std::string TMaskEditAccessible::Text() const
@@ -262,25 +252,19 @@ bool TMaskEditAccessible::PasteText(int offset)
     return Key('V', true);
 }
 
-TEditAccessible::TEditAccessible(TEdit& edit) : TTextFieldAccessible(edit, TAccessibleRole::Entry)
+TEditAccessible::TEditAccessible(TAccessibleTree& tree, TEdit& edit) : TTextFieldAccessible(tree, edit)
 {
     Remember();
 }
 
-const TTextFieldPeer* TEditAccessible::FieldPeer() const
+std::optional<TTextLayout> TEditAccessible::LayOut(const std::vector<std::size_t>& byteOffsets) const
 {
-    return static_cast<const TEditPeer*>(Edit().Peer());
+    return Edit().LayOut(byteOffsets);
 }
 
 TEdit& TEditAccessible::Edit() const
 {
     return static_cast<TEdit&>(Control());
-}
-
-TAccessibleStates TEditAccessible::States() const
-{
-    const TAccessibleStates editing = Edit().ReadOnly() ? asReadOnly : asEditable;
-    return TControlAccessible::States() | editing | asSingleLine | asSelectableText;
 }
 
 std::string TEditAccessible::Text() const

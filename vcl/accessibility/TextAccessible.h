@@ -6,7 +6,10 @@
 #include "vcl/accessibility/ControlAccessible.h"
 #include "vcl/toolkit/ControlPeers.h"
 
+#include <cstddef>
+#include <optional>
 #include <string>
+#include <vector>
 
 class TEdit;
 class TMaskEdit;
@@ -34,8 +37,8 @@ protected:
     // Takes what the field shows as announced: at the start, where nobody has heard anything yet.
     void Remember() { announced_ = Shown(); }
     virtual TAnnouncedText Shown() const = 0;
-    // The peer that draws the text, or null while there is none.
-    virtual const TTextFieldPeer* FieldPeer() const = 0;
+    // Where the field draws these boundaries of its text: the field's word, none while it has no window.
+    virtual std::optional<TTextLayout> LayOut(const std::vector<std::size_t>& byteOffsets) const = 0;
 
 private:
     TAnnouncedText announced_;
@@ -43,9 +46,8 @@ private:
 
 class TMaskEditAccessible final : public TTextFieldAccessible {
 public:
-    explicit TMaskEditAccessible(TMaskEdit& field);
+    TMaskEditAccessible(TAccessibleTree& tree, TMaskEdit& field);
 
-    TAccessibleStates States() const override;
     // What the field shows: the blank mark at each empty position.
     std::string Text() const override;
     int CaretOffset() const override;
@@ -63,7 +65,7 @@ public:
 private:
     TMaskEdit& Field() const;
     TAnnouncedText Shown() const override;
-    const TTextFieldPeer* FieldPeer() const override;
+    std::optional<TTextLayout> LayOut(const std::vector<std::size_t>& byteOffsets) const override;
     int PositionOf(int offset) const;
     bool SelectRange(TTextRange range);
     bool Key(int key, bool control);
@@ -71,9 +73,8 @@ private:
 
 class TEditAccessible final : public TTextFieldAccessible {
 public:
-    explicit TEditAccessible(TEdit& edit);
+    TEditAccessible(TAccessibleTree& tree, TEdit& edit);
 
-    TAccessibleStates States() const override;
     std::string Text() const override;
     // Moving the caret and selecting are no edits: a read-only field allows them.
     int CaretOffset() const override;
@@ -90,7 +91,7 @@ public:
 private:
     TEdit& Edit() const;
     TAnnouncedText Shown() const override;
-    const TTextFieldPeer* FieldPeer() const override;
+    std::optional<TTextLayout> LayOut(const std::vector<std::size_t>& byteOffsets) const override;
     // Shows utf8 as the new text, or beeps where the field refuses it.
     bool Replace(const std::string& utf8);
 };

@@ -3,6 +3,8 @@
 #include "vcl/atk/AccessibleObject.h"
 
 #include "vcl/atk/Interfaces.h"
+#include "vcl/atk/ObjectData.h"
+#include "vcl/atk/Safely.h"
 
 #include <string>
 #include <unordered_map>
@@ -10,27 +12,12 @@
 
 namespace {
 
-struct TObjectData {
-    TAccessible* model = nullptr;
-    std::string name;   // ATK keeps the pointer it is given
-};
-
-struct TAtkAccessible {
-    AtkObject parent;
-    TObjectData* data;
-};
-
 struct TAtkAccessibleClass {
     AtkObjectClass parent;
 };
 
 GObjectClass* parentClass = nullptr;
 std::unordered_map<TAccessible*, AtkObject*> objects;
-
-TObjectData& DataOf(gpointer object)
-{
-    return *static_cast<TAtkAccessible*>(object)->data;
-}
 
 AtkRole RoleOf(TAccessibleRole role)
 {
@@ -284,9 +271,4 @@ void Forget(TAccessible* model)
     DataOf(object).model = nullptr;
     atk_object_notify_state_change(object, ATK_STATE_DEFUNCT, TRUE);
     g_object_unref(object);
-}
-
-TAccessible* ModelOf(gpointer object)
-{
-    return DataOf(object).model;
 }

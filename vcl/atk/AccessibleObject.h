@@ -13,8 +13,6 @@
 AtkObject* AtkObjectOf(TAccessible* model);
 // model goes away: its object, should anyone still hold it, answers as defunct.
 void Forget(TAccessible* model);
-// The model of an object, or null once it is gone.
-TAccessible* ModelOf(gpointer object);
 // Makes the types and their interfaces' signals, so that the service's
 // listeners can be hooked to them before any object exists.
 void RegisterAccessibleTypes();
@@ -24,14 +22,3 @@ inline constexpr TAccessibleState AllStates[] = {asEnabled, asVisible, asShowing
                                                 asActive, asModal, asEditable, asReadOnly, asSingleLine,
                                                 asMultiLine, asSelectableText, asDefault};
 std::vector<AtkStateType> AtkStatesOf(TAccessibleState state);
-
-// Runs work for a call from ATK, which is C: nothing may unwind into it.
-template <class Result, class Work>
-Result Safely(Result failed, Work work) noexcept
-{
-    try {
-        return work();
-    } catch (...) {
-        return failed;
-    }
-}

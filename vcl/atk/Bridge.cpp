@@ -3,6 +3,7 @@
 // program's loop, and the class library's events turned into ATK's signals.
 #include "vcl/accessibility/AccessibilityBridge.h"
 #include "vcl/atk/AccessibleObject.h"
+#include "vcl/atk/Safely.h"
 
 #include <atk-bridge.h>
 #include <atk/atk.h>

@@ -1,7 +1,8 @@
 // The component, action and window interfaces of the ATK objects.
 #include "vcl/atk/Interfaces.h"
 
-#include "vcl/atk/AccessibleObject.h"
+#include "vcl/atk/ObjectData.h"
+#include "vcl/atk/Safely.h"
 
 #include <string>
 

@@ -3,7 +3,8 @@
 // keeps the field's rules (a refused character beeps and changes nothing).
 #include "vcl/atk/Interfaces.h"
 
-#include "vcl/atk/AccessibleObject.h"
+#include "vcl/atk/ObjectData.h"
+#include "vcl/atk/Safely.h"
 
 #include <algorithm>
 #include <string>

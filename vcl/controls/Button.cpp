@@ -1,7 +1,6 @@
 // TButton: its keys, its properties and its peer.
 #include "vcl/controls/Button.h"
 
-#include "vcl/accessibility/ButtonAccessible.h"
 #include "vcl/streaming/FormReader.h"
 #include "vcl/streaming/PropertyValues.h"
 #include "vcl/toolkit/Toolkit.h"
@@ -39,9 +38,9 @@ bool TButton::KeyDown(TKeyCode key, TShiftState shift)
     return true;
 }
 
-std::unique_ptr<TAccessible> TButton::CreateAccessible()
+TAccessibleStates TButton::AccessibleStates() const
 {
-    return std::make_unique<TButtonAccessible>(*this);
+    return TWinControl::AccessibleStates() | asFocusable | (default_ ? TAccessibleStates{asDefault} : 0u);
 }
 
 TPeerPtr<TControlPeer> TButton::CreatePeer()

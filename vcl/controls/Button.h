@@ -15,13 +15,15 @@ public:
     void SetCancel(bool cancel) { cancel_ = cancel; }
 
     bool KeyDown(TKeyCode key, TShiftState shift) override;
+    TAccessibleRole AccessibleRole() const override { return TAccessibleRole::PushButton; }
+    // Focusable; the default button too.
+    TAccessibleStates AccessibleStates() const override;
 
     static const TPropertyTable Properties;
     const TPropertyTable& PublishedProperties() const override { return Properties; }
 
 protected:
     TPeerPtr<TControlPeer> CreatePeer() override;
-    std::unique_ptr<TAccessible> CreateAccessible() override;
 
 private:
     bool default_ = false;

@@ -15,8 +15,28 @@ TComponent::TComponent(TComponent* owner) : owner_(owner)
 TComponent::~TComponent()
 {
     DestroyComponents();
+    while (!freeNotifies_.empty()) {
+        TComponent* other = freeNotifies_.back();
+        RemoveFreeNotification(other);
+        other->ComponentRemoved(this);
+    }
     if (owner_ != nullptr) {
         owner_->RemoveComponent(this);
+    }
+}
+
+void TComponent::FreeNotification(TComponent* component)
+{
+    if (component != nullptr && component != this && std::ranges::find(freeNotifies_, component) == freeNotifies_.end()) {
+        freeNotifies_.push_back(component);
+        component->freeNotifies_.push_back(this);
+    }
+}
+
+void TComponent::RemoveFreeNotification(TComponent* component)
+{
+    if (component != nullptr && std::erase(freeNotifies_, component) > 0) {
+        std::erase(component->freeNotifies_, this);
     }
 }
 

@@ -34,12 +34,19 @@ public:
     // Called once the form resource that created this component has been read in full.
     virtual void Loaded() {}
 
+    // component hears when this one is destroyed (its ComponentRemoved), and
+    // this one when component is: for a component that keeps a pointer to
+    // another it does not own. Undone by either, or by the first to go.
+    void FreeNotification(TComponent* component);
+    void RemoveFreeNotification(TComponent* component);
+
 protected:
     // Frees the owned components, newest first. Derived classes whose owned
     // components depend on them (a form is the parent of its controls) call it first.
     void DestroyComponents();
-    // An owned component is being destroyed (its own destructors have run, only
-    // its address may be compared): an owner that keeps it elsewhere lets go.
+    // An owned component, or one of FreeNotification, is being destroyed (its
+    // own destructors have run, only its address may be compared): a component
+    // that keeps it elsewhere lets go.
     virtual void ComponentRemoved(const TComponent*) {}
 
 private:
@@ -48,4 +55,5 @@ private:
     TComponent* owner_;
     std::string name_;
     std::vector<TComponent*> components_;
+    std::vector<TComponent*> freeNotifies_;   // both ways: each hears of the other
 };

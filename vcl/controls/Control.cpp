@@ -2,7 +2,7 @@
 // the guarded dispatch of toolkit events.
 #include "vcl/controls/Control.h"
 
-#include "vcl/accessibility/ControlAccessible.h"
+#include "vcl/accessibility/AccessibilityHub.h"
 #include "vcl/controls/DispatchGuard.h"
 #include "vcl/toolkit/DisplayText.h"
 #include "vcl/controls/Form.h"
@@ -66,9 +66,7 @@ TControl::~TControl()
     if (TForm* form = GetParentForm(*this); form != nullptr && form != this) {
         form->ControlDestroyed(this);
     }
-    if (accessible_) {
-        NotifyAccessible(TAccessibleEventKind::Destroyed, *accessible_);
-    }
+    AccessibleChanged(*this, TAccessibleChange::Gone);
     SetParent(nullptr);
     DestroyHandle();
 }
@@ -130,7 +128,6 @@ void TControl::SetBounds(int left, int top, int width, int height)
 void TControl::SetVisible(bool visible)
 {
     const bool changed = visible != visible_;
-    const int index = changed && AccessibilityListening() ? AccessibleIndex(*this) : 0;
     visible_ = visible;
     if (peer_) {
         UpdatePeerVisible();
@@ -138,7 +135,7 @@ void TControl::SetVisible(bool visible)
         HandleNeeded();   // shown for the first time
     }
     if (changed && peer_) {   // what has no window yet was never seen
-        AnnounceVisibility(*this, visible_, index);
+        AccessibleChanged(*this, visible_ ? TAccessibleChange::Shown : TAccessibleChange::Hidden);
     }
 }
 
@@ -148,7 +145,7 @@ void TControl::SetEnabled(bool enabled)
     if (peer_) {
         UpdatePeerEnabled();
     }
-    AnnounceEnabled(*this);
+    AccessibleChanged(*this, TAccessibleChange::Enabled);
 }
 
 void TControl::SetParentFont(bool parentFont)
@@ -171,7 +168,7 @@ void TControl::SetCaption(std::string caption)
     if (peer_) {
         UpdatePeerCaption();
     }
-    AnnounceName(*this);
+    AccessibleChanged(*this, TAccessibleChange::Renamed);
 }
 
 void TControl::ChangeScale(int multiplier, int divisor)
@@ -291,17 +288,40 @@ bool TControl::Dispatch(const std::function<void()>& event)
     return !alive.expired();
 }
 
-TAccessible& TControl::Accessible()
+std::string TControl::AccessibleName() const
 {
-    if (!accessible_) {
-        accessible_ = CreateAccessible();
+    try {
+        return ToDisplayText(caption_);
+    } catch (const Exception&) {
+        return {};   // a caption that cannot show is no name either
     }
-    return *accessible_;
 }
 
-std::unique_ptr<TAccessible> TControl::CreateAccessible()
+TAccessibleStates TControl::AccessibleStates() const
 {
-    return std::make_unique<TControlAccessible>(*this, TAccessibleRole::Panel);
+    bool enabled = true;
+    bool visible = true;
+    const TControl* top = this;
+    for (const TControl* c = this; c != nullptr; c = c->Parent()) {
+        enabled = enabled && c->Enabled();
+        visible = visible && c->Visible();
+        top = c;
+    }
+    TAccessibleStates states = enabled ? TAccessibleStates{asEnabled} : 0u;
+    if (visible_) {
+        states |= asVisible;
+    }
+    // Only a window has a peer with no parent: a control is on the screen once
+    // its window is made and it and every parent are visible.
+    if (visible && top->HandleAllocated()) {
+        states |= asShowing;
+    }
+    return states;
+}
+
+std::vector<TControl*> TControl::AccessibleRelated(TAccessibleRelation) const
+{
+    return {};
 }
 
 TPeerFont TControl::PeerFont() const

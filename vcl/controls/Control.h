@@ -5,6 +5,7 @@
 // The peer is made only when the form's window is; until then, and always as
 // the reference, the properties live in the control.
 
+#include "vcl/accessibility/Accessible.h"
 #include "vcl/toolkit/Colors.h"
 #include "vcl/controls/Component.h"
 #include "vcl/toolkit/ControlPeers.h"
@@ -15,8 +16,9 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
-class TAccessible;
 class TControl;
 class TWinControl;
 
@@ -90,16 +92,22 @@ public:
     // The font as the toolkit draws it.
     TPeerFont PeerFont() const;
 
-    // What assistive technology sees of the control (vcl/accessibility/Accessible.h), made on
-    // first use; and that object only if it was made, for telling it of changes.
-    TAccessible& Accessible();
-    TAccessible* AccessibleIfMade() const { return accessible_.get(); }
+    // What assistive technology is told of the control, given by the control to
+    // its object in the accessibility model (vcl/accessibility): its role, its
+    // name in UTF-8 (the caption; empty where it cannot show), its states from
+    // its properties, and the controls related to it.
+    virtual TAccessibleRole AccessibleRole() const { return TAccessibleRole::Panel; }
+    virtual std::string AccessibleName() const;
+    virtual TAccessibleStates AccessibleStates() const;
+    virtual std::vector<TControl*> AccessibleRelated(TAccessibleRelation relation) const;
+    // That object, once the model has made it (vcl/accessibility/AccessibilityModel.h):
+    // kept here, so that it goes with the control.
+    TAccessible* AccessibleObject() const { return accessible_.get(); }
+    void SetAccessibleObject(std::unique_ptr<TAccessible> object) { accessible_ = std::move(object); }
 
 protected:
     // Makes this control's peer; the base class pushes the common properties afterwards.
     virtual TPeerPtr<TControlPeer> CreatePeer() = 0;
-    // Makes this control's accessible object: a panel's, unless the class says otherwise.
-    virtual std::unique_ptr<TAccessible> CreateAccessible();
     // Pushes every property to the peer. Classes with more to show add theirs.
     virtual void UpdatePeer();
     virtual void UpdatePeerBounds();

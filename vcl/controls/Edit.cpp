@@ -1,10 +1,10 @@
 // TEdit: its text, read-only or not, and what the user types into it.
 #include "vcl/controls/Edit.h"
 
+#include "vcl/accessibility/AccessibilityHub.h"
 #include "vcl/toolkit/DisplayText.h"
 #include "vcl/streaming/PropertyValues.h"
 #include "vcl/support/SysUtils.h"
-#include "vcl/accessibility/TextAccessible.h"
 #include "vcl/toolkit/Toolkit.h"
 #include "vcl/support/Utf8.h"
 
@@ -74,14 +74,21 @@ void TEdit::SelectionMoved(std::size_t anchor, std::size_t caret)
 
 void TEdit::Announce()
 {
-    if (AccessibleIfMade() != nullptr && AccessibilityListening()) {
-        static_cast<TEditAccessible*>(AccessibleIfMade())->Changed();
-    }
+    AccessibleChanged(*this, TAccessibleChange::Text);
 }
 
-std::unique_ptr<TAccessible> TEdit::CreateAccessible()
+std::optional<TTextLayout> TEdit::LayOut(const std::vector<std::size_t>& byteOffsets) const
 {
-    return std::make_unique<TEditAccessible>(*this);
+    if (!HandleAllocated()) {
+        return std::nullopt;
+    }
+    return EditPeer().LayOut(byteOffsets);
+}
+
+TAccessibleStates TEdit::AccessibleStates() const
+{
+    const TAccessibleStates editing = readOnly_ ? asReadOnly : asEditable;
+    return TWinControl::AccessibleStates() | asFocusable | editing | asSingleLine | asSelectableText;
 }
 
 void TEdit::SetReadOnly(bool readOnly)

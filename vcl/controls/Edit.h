@@ -7,7 +7,9 @@
 #include <algorithm>
 #include <cstddef>
 #include <cstdlib>
+#include <optional>
 #include <string>
+#include <vector>
 
 class TEdit : public TWinControl {
 public:
@@ -39,15 +41,21 @@ public:
     // from anchor to caret (byte offsets into the UTF-8 text shown).
     void SelectionMoved(std::size_t anchor, std::size_t caret);
 
+    // Where the field draws these boundaries of the text it shows (ascending
+    // byte offsets into its UTF-8), as it is scrolled now: its peer's word;
+    // none while it has no window.
+    std::optional<TTextLayout> LayOut(const std::vector<std::size_t>& byteOffsets) const;
+
+    TAccessibleRole AccessibleRole() const override { return TAccessibleRole::Entry; }
+    // Focusable, one line of selectable text, editable or read-only.
+    TAccessibleStates AccessibleStates() const override;
+
 protected:
     TPeerPtr<TControlPeer> CreatePeer() override;
-    std::unique_ptr<TAccessible> CreateAccessible() override;
     void UpdatePeer() override;
     void UpdatePeerCaption() override {}   // an edit shows its text, not a caption
 
 private:
-    friend class TEditAccessible;   // which asks the peer where each character is drawn
-
     TEditPeer& EditPeer() const;
     // The text and the selection on the peer; shown is the text as it shows.
     void ShowText();

@@ -4,7 +4,7 @@
 
 #include "vcl/controls/Button.h"
 #include "vcl/toolkit/DisplayText.h"
-#include "vcl/accessibility/FormAccessible.h"
+#include "vcl/accessibility/AccessibilityHub.h"
 #include "vcl/support/MulDiv.h"
 #include "vcl/streaming/PropertyValues.h"
 #include "vcl/controls/Screen.h"
@@ -128,23 +128,10 @@ void TForm::WindowActivated(bool active)
         return;
     }
     active_ = active;
-    AnnounceActivation();
+    AccessibleActivated(*this, active_);
     const TNotifyEvent handler = active_ ? OnActivate : OnDeactivate;
     if (handler) {
         Dispatch([&] { handler(this); });
-    }
-}
-
-void TForm::AnnounceActivation()
-{
-    if (!AccessibilityListening()) {
-        return;
-    }
-    TAccessible& own = Accessible();
-    NotifyAccessible(active_ ? TAccessibleEventKind::WindowActivated : TAccessibleEventKind::WindowDeactivated, own);
-    NotifyStateChange(own, asActive, active_);
-    if (activeControl_ != nullptr) {
-        NotifyStateChange(activeControl_->Accessible(), asFocused, active_);
     }
 }
 
@@ -154,14 +141,9 @@ void TForm::SetFocusedControl(TWinControl* control)
         return;
     }
     TWinControl* former = std::exchange(activeControl_, control);
-    if (!AccessibilityListening() || !active_) {
-        return;   // an inactive window's control has no focus to gain or lose: activation tells
-    }
-    if (former != nullptr && former->AccessibleIfMade() != nullptr) {
-        NotifyStateChange(*former->AccessibleIfMade(), asFocused, false);
-    }
-    if (control != nullptr) {
-        NotifyStateChange(control->Accessible(), asFocused, true);
+    // An inactive window's control has no focus to gain or lose: activation tells.
+    if (active_) {
+        AccessibleFocusMoved(former, control);
     }
 }
 
@@ -303,9 +285,21 @@ TPeerPtr<TControlPeer> TForm::CreatePeer()
     return Toolkit().CreateFormPeer(*this);
 }
 
-std::unique_ptr<TAccessible> TForm::CreateAccessible()
+TAccessibleRole TForm::AccessibleRole() const
 {
-    return std::make_unique<TFormAccessible>(*this, false);
+    return modal_ ? TAccessibleRole::Dialog : TAccessibleRole::Frame;
+}
+
+TAccessibleStates TForm::AccessibleStates() const
+{
+    TAccessibleStates states = TWinControl::AccessibleStates();
+    if (active_) {
+        states |= asActive;
+    }
+    if (modal_) {
+        states |= asModal;
+    }
+    return states;
 }
 
 TWindowPeer& TForm::WindowPeer() const

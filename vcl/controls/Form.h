@@ -124,6 +124,11 @@ public:
     // Where the client area's top left corner is on the screen.
     TPoint ClientOrigin() const;
 
+    // A frame, or a dialog while modal; named by its title bar; active, modal.
+    TAccessibleRole AccessibleRole() const override;
+    std::string AccessibleName() const override { return WindowCaption(); }
+    TAccessibleStates AccessibleStates() const override;
+
 protected:
     // A form that the resource of formClass builds, scaled to the screen.
     TForm(TComponent* owner, const TFormClass& formClass);
@@ -131,21 +136,20 @@ protected:
     // The title bar's text, in UTF-8: the caption.
     virtual std::string WindowCaption() const;
 
+    // The active control, while the window is the active one.
+    const TWinControl* KeyboardFocus() const override { return active_ ? activeControl_ : nullptr; }
     TPeerPtr<TControlPeer> CreatePeer() override;
-    std::unique_ptr<TAccessible> CreateAccessible() override;
     void UpdatePeerBounds() override;
     void UpdatePeerVisible() override;
     void UpdatePeerCaption() override;
 
 private:
-    friend class TFormAccessible;   // its name is the title bar's text
     friend class TScreen;           // which chains the forms through nextForm_
 
     void CentreOnScreen();
     void ScaleTo(int screenPixelsPerInch);
     void FitToControls();
     TWindowPeer& WindowPeer() const;
-    void AnnounceActivation();
 
     const TFormClass* formClass_ = nullptr;
     int clientWidth_ = 0;

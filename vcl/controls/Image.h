@@ -8,8 +8,9 @@ class TImage : public TControl {
 public:
     explicit TImage(TComponent* owner);
 
+    TAccessibleRole AccessibleRole() const override { return TAccessibleRole::Icon; }
+
 protected:
     TPeerPtr<TControlPeer> CreatePeer() override;
-    std::unique_ptr<TAccessible> CreateAccessible() override;
     void UpdatePeerCaption() override {}   // a picture has no caption
 };

@@ -1,7 +1,6 @@
 // TLabel: its properties, and its size fitted to its text in the toolkit's metrics.
 #include "vcl/controls/Label.h"
 
-#include "vcl/accessibility/ControlAccessible.h"
 #include "vcl/toolkit/DisplayText.h"
 #include "vcl/streaming/PropertyValues.h"
 #include "vcl/support/SysUtils.h"
@@ -24,6 +23,34 @@ const TPropertyTable TLabel::Properties{&TControl::Properties, labelProperties};
 TLabel::TLabel(TComponent* owner) : TControl(owner)
 {
     SetBounds(0, 0, 65, 17);
+}
+
+TLabel::~TLabel()
+{
+    SetFocusControl(nullptr);
+}
+
+void TLabel::SetFocusControl(TWinControl* control)
+{
+    if (control == focusControl_) {
+        return;
+    }
+    if (focusControl_ != nullptr) {
+        focusControl_->RemoveFreeNotification(this);
+        focusControl_->RemoveLabel(this);
+    }
+    focusControl_ = control;
+    if (focusControl_ != nullptr) {
+        focusControl_->FreeNotification(this);
+        focusControl_->AddLabel(this);
+    }
+}
+
+void TLabel::ComponentRemoved(const TComponent* component)
+{
+    if (component == focusControl_) {
+        focusControl_ = nullptr;   // gone, and its list of labels with it
+    }
 }
 
 void TLabel::SetAutoSize(bool autoSize)
@@ -50,15 +77,19 @@ void TLabel::Loaded()
         return;
     }
     TComponent* named = Owner() != nullptr ? Owner()->FindComponent(focusControlName_) : nullptr;
-    focusControl_ = dynamic_cast<TWinControl*>(named);
-    if (focusControl_ == nullptr) {
+    auto* control = dynamic_cast<TWinControl*>(named);
+    if (control == nullptr) {
         throw Exception("FocusControl names no control of the form: " + focusControlName_);
     }
+    SetFocusControl(control);
 }
 
-std::unique_ptr<TAccessible> TLabel::CreateAccessible()
+std::vector<TControl*> TLabel::AccessibleRelated(TAccessibleRelation relation) const
 {
-    return std::make_unique<TControlAccessible>(*this, TAccessibleRole::Label);
+    if (relation == TAccessibleRelation::LabelFor && focusControl_ != nullptr) {
+        return {focusControl_};
+    }
+    return {};
 }
 
 TPeerPtr<TControlPeer> TLabel::CreatePeer()

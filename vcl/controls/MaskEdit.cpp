@@ -2,12 +2,12 @@
 // state becomes the view that the peer shows.
 #include "vcl/controls/MaskEdit.h"
 
+#include "vcl/accessibility/AccessibilityHub.h"
 #include "vcl/toolkit/DisplayText.h"
 #include "vcl/controls/FittingFont.h"
 #include "vcl/controls/HexCodeNotation.h"
 #include "vcl/streaming/PropertyValues.h"
 #include "vcl/support/SysUtils.h"
-#include "vcl/accessibility/TextAccessible.h"
 #include "vcl/support/TimeSeparator.h"
 #include "vcl/toolkit/Toolkit.h"
 #include "vcl/support/Utf8.h"
@@ -377,12 +377,18 @@ void TMaskEdit::ShowModel()
     if (HandleAllocated()) {
         static_cast<TMaskEditPeer*>(Peer())->ShowView(View());
     }
-    if (AccessibleIfMade() != nullptr && AccessibilityListening()) {
-        static_cast<TMaskEditAccessible*>(AccessibleIfMade())->Changed();
-    }
+    AccessibleChanged(*this, TAccessibleChange::Text);
 }
 
-std::unique_ptr<TAccessible> TMaskEdit::CreateAccessible()
+std::optional<TTextLayout> TMaskEdit::LayOut(const std::vector<std::size_t>& byteOffsets) const
 {
-    return std::make_unique<TMaskEditAccessible>(*this);
+    if (!HandleAllocated()) {
+        return std::nullopt;
+    }
+    return static_cast<const TMaskEditPeer*>(Peer())->LayOut(byteOffsets);
+}
+
+TAccessibleStates TMaskEdit::AccessibleStates() const
+{
+    return TWinControl::AccessibleStates() | asFocusable | asEditable | asSingleLine | asSelectableText;
 }

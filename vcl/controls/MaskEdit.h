@@ -8,6 +8,7 @@
 #include "vcl/controls/MaskEditModel.h"
 #include "vcl/controls/WinControl.h"
 
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -57,13 +58,20 @@ public:
 
     // What the peer shows: the text, each position's place in it, the selection.
     TMaskEditView View() const;
+    // Where the field draws these boundaries of the text it shows (ascending
+    // byte offsets into View().Utf8), as it is scrolled now: its peer's word;
+    // none while it has no window.
+    std::optional<TTextLayout> LayOut(const std::vector<std::size_t>& byteOffsets) const;
+
+    TAccessibleRole AccessibleRole() const override { return TAccessibleRole::Entry; }
+    // Focusable, one line of selectable text, editable.
+    TAccessibleStates AccessibleStates() const override;
 
     static const TPropertyTable Properties;
     const TPropertyTable& PublishedProperties() const override { return Properties; }
 
 protected:
     TPeerPtr<TControlPeer> CreatePeer() override;
-    std::unique_ptr<TAccessible> CreateAccessible() override;
     void UpdatePeer() override;
     void UpdatePeerBounds() override;
     // The font at the largest height, at most its own, at which the mask with
@@ -74,8 +82,6 @@ protected:
     void UpdatePeerCaption() override {}   // the field shows its text, not a caption
 
 private:
-    friend class TMaskEditAccessible;   // which asks the peer where each character is drawn
-
     void ShowModel();
     // The mask with each of its cells filled with one hexadecimal digit, for each digit.
     std::vector<std::string> FilledMasks() const;

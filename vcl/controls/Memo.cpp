@@ -1,7 +1,6 @@
 // TMemo: its lines and how it shows them.
 #include "vcl/controls/Memo.h"
 
-#include "vcl/accessibility/ControlAccessible.h"
 #include "vcl/toolkit/DisplayText.h"
 #include "vcl/streaming/PropertyValues.h"
 #include "vcl/toolkit/Toolkit.h"
@@ -57,11 +56,6 @@ void TMemo::SetWordWrap(bool wordWrap)
     if (HandleAllocated()) {
         UpdatePeer();
     }
-}
-
-std::unique_ptr<TAccessible> TMemo::CreateAccessible()
-{
-    return std::make_unique<TControlAccessible>(*this, TAccessibleRole::Memo);
 }
 
 TPeerPtr<TControlPeer> TMemo::CreatePeer()

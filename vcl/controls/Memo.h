@@ -19,12 +19,13 @@ public:
     bool WordWrap() const { return wordWrap_; }
     void SetWordWrap(bool wordWrap);
 
+    TAccessibleRole AccessibleRole() const override { return TAccessibleRole::Memo; }
+
     static const TPropertyTable Properties;
     const TPropertyTable& PublishedProperties() const override { return Properties; }
 
 protected:
     TPeerPtr<TControlPeer> CreatePeer() override;
-    std::unique_ptr<TAccessible> CreateAccessible() override;
     void UpdatePeer() override;
     void UpdatePeerCaption() override;   // shows the lines, where other controls show a caption
 

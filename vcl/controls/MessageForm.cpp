@@ -3,7 +3,6 @@
 
 #include "vcl/controls/Button.h"
 #include "vcl/toolkit/DisplayText.h"
-#include "vcl/accessibility/FormAccessible.h"
 #include "vcl/controls/Image.h"
 #include "vcl/controls/Label.h"
 #include "vcl/controls/MessageBoxLayout.h"
@@ -76,9 +75,4 @@ bool TMessageForm::DialogKey(TKeyCode key, TShiftState shift)
         return true;
     }
     return TForm::DialogKey(key, shift);
-}
-
-std::unique_ptr<TAccessible> TMessageForm::CreateAccessible()
-{
-    return std::make_unique<TFormAccessible>(*this, true);
 }

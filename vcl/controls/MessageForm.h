@@ -27,10 +27,10 @@ public:
     TMessageForm(std::string caption, std::string_view text, TMessageBoxIcon icon);
 
     bool DialogKey(TKeyCode key, TShiftState shift) override;
+    TAccessibleRole AccessibleRole() const override { return TAccessibleRole::Alert; }
 
 protected:
     std::string WindowCaption() const override { return caption_; }
-    std::unique_ptr<TAccessible> CreateAccessible() override;
 
 private:
     void LayOut(TControl* icon);

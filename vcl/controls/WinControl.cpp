@@ -53,6 +53,43 @@ void TWinControl::SetFocus()
     }
 }
 
+bool TWinControl::Focused() const
+{
+    const TWinControl* window = this;
+    while (window->Parent() != nullptr) {
+        window = window->Parent();
+    }
+    return window->KeyboardFocus() == this;
+}
+
+void TWinControl::AddLabel(TControl* label)
+{
+    labels_.push_back(label);
+}
+
+void TWinControl::RemoveLabel(TControl* label)
+{
+    std::erase(labels_, label);
+}
+
+std::string TWinControl::AccessibleName() const
+{
+    if (Caption().empty() && !labels_.empty()) {
+        return labels_.front()->AccessibleName();   // the label's own name: its caption
+    }
+    return TControl::AccessibleName();
+}
+
+TAccessibleStates TWinControl::AccessibleStates() const
+{
+    return TControl::AccessibleStates() | (Focused() ? TAccessibleStates{asFocused} : 0u);
+}
+
+std::vector<TControl*> TWinControl::AccessibleRelated(TAccessibleRelation relation) const
+{
+    return relation == TAccessibleRelation::LabelledBy ? labels_ : std::vector<TControl*>{};
+}
+
 void TWinControl::SetTabOrder(int tabOrder)
 {
     if (tabOrder < 0) {

@@ -20,6 +20,21 @@ public:
     // Asks the toolkit for the keyboard focus; the form hears where it went
     // (TForm::SetFocusedControl).
     void SetFocus();
+    // Whether the control has the keyboard focus: its window is the one the
+    // user works in, and the focus is on it there.
+    bool Focused() const;
+
+    // The labels that name this control, in the order they came: each label's
+    // side of its FocusControl (TLabel), which tells this control so.
+    const std::vector<TControl*>& Labels() const { return labels_; }
+    void AddLabel(TControl* label);
+    void RemoveLabel(TControl* label);
+
+    // Without a caption, the control is named by its first label; the labels are
+    // related to it as labelling it; it is focused where Focused() says so.
+    std::string AccessibleName() const override;
+    TAccessibleStates AccessibleStates() const override;
+    std::vector<TControl*> AccessibleRelated(TAccessibleRelation relation) const override;
 
     // Whether other controls may be placed on this one: a form or a panel, not a
     // button or an edit field, whose peers cannot hold any.
@@ -39,6 +54,10 @@ public:
     const TPropertyTable& PublishedProperties() const override { return Properties; }
 
 protected:
+    // A window's answer (TForm): the control of it that has the keyboard focus
+    // now, or null; a control that is no window has none.
+    virtual const TWinControl* KeyboardFocus() const { return nullptr; }
+
     void UpdatePeerBounds() override;
     void FontChanged() override;
     void ScaleChildren(int multiplier, int divisor);
@@ -51,5 +70,6 @@ private:
     void DestroyHandle() override;
 
     std::vector<TControl*> controls_;
+    std::vector<TControl*> labels_;
     int tabOrder_ = 0;
 };

@@ -3,6 +3,7 @@
 #include "vcl/fltk/AccessibilityHost.h"
 
 #include "vcl/accessibility/AccessibilityBridge.h"
+#include "vcl/accessibility/AccessibilityModel.h"
 #include "vcl/toolkit/Toolkit.h"
 #include "vcl/fltk/AccessibilityBus.h"
 

@@ -7,7 +7,7 @@
 
 #include "tests/vcl/MainFormEnvironment.h"
 #include "tests/vcl/fake/FakeToolkit.h"
-#include "vcl/accessibility/Accessible.h"
+#include "vcl/accessibility/AccessibilityModel.h"
 #include "vcl/controls/Application.h"
 #include "vcl/controls/MessageForm.h"
 #include "vcl/controls/Screen.h"
@@ -63,9 +63,9 @@ protected:
     }
     void TearDown() override { SetAccessibilityListener(nullptr); }
 
-    static TAccessible& Input() { return Form1->MaskEdit1->Accessible(); }
-    static TAccessible& Output() { return Form1->Edit1->Accessible(); }
-    static TAccessible& Button() { return Form1->Button1->Accessible(); }
+    static TAccessible& Input() { return AccessibleOf(*Form1->MaskEdit1); }
+    static TAccessible& Output() { return AccessibleOf(*Form1->Edit1); }
+    static TAccessible& Button() { return AccessibleOf(*Form1->Button1); }
 
     RecordingListener Listener;
 };
@@ -77,14 +77,14 @@ TEST_F(Accessibility, ShowsTheShownControlsUnderTheApplicationWithTheirRolesAndN
     EXPECT_EQ(application.Name(), Application->DisplayTitle());
     ASSERT_EQ(application.ChildCount(), 1);
     TAccessible* window = application.Child(0);
-    ASSERT_EQ(window, &Form1->Accessible());
+    ASSERT_EQ(window, &AccessibleOf(*Form1));
     EXPECT_EQ(window->Role(), TAccessibleRole::Frame);
     EXPECT_EQ(window->Name(), "変換！");
     EXPECT_EQ(window->Parent(), &application);
     // The hidden memos are no children: only the panel is shown.
     ASSERT_EQ(window->ChildCount(), 1);
     TAccessible* panel = window->Child(0);
-    ASSERT_EQ(panel, &Form1->Panel1->Accessible());
+    ASSERT_EQ(panel, &AccessibleOf(*Form1->Panel1));
     EXPECT_EQ(panel->Role(), TAccessibleRole::Panel);
 
     struct Expected {
@@ -103,7 +103,7 @@ TEST_F(Accessibility, ShowsTheShownControlsUnderTheApplicationWithTheirRolesAndN
     for (int i = 0; i < panel->ChildCount(); ++i) {
         const Expected& expected = children[i];
         TAccessible* child = panel->Child(i);
-        ASSERT_EQ(child, &expected.control->Accessible()) << i;
+        ASSERT_EQ(child, &AccessibleOf(*expected.control)) << i;
         EXPECT_EQ(child->Role(), expected.role) << i;
         EXPECT_EQ(child->Name(), expected.name) << i;
         EXPECT_EQ(child->Parent(), panel) << i;
@@ -113,7 +113,7 @@ TEST_F(Accessibility, ShowsTheShownControlsUnderTheApplicationWithTheirRolesAndN
 
 TEST_F(Accessibility, RelatesTheLabelAndTheInputItNames)
 {
-    TAccessible& label = Form1->Label2->Accessible();
+    TAccessible& label = AccessibleOf(*Form1->Label2);
     EXPECT_EQ(label.Related(TAccessibleRelation::LabelFor), std::vector<TAccessible*>{&Input()});
     EXPECT_EQ(Input().Related(TAccessibleRelation::LabelledBy), std::vector<TAccessible*>{&label});
     EXPECT_TRUE(Output().Related(TAccessibleRelation::LabelledBy).empty());
@@ -125,12 +125,12 @@ TEST_F(Accessibility, GivesEachControlTheStatesOfItsProperties)
     const TAccessibleStates shown = asEnabled | asVisible | asShowing;
     const TAccessibleStates text = asFocusable | asSingleLine | asSelectableText;
     const std::pair<TAccessible*, TAccessibleStates> expected[] = {
-        {&Form1->Accessible(), shown},
-        {&Form1->Label2->Accessible(), shown},
+        {&AccessibleOf(*Form1), shown},
+        {&AccessibleOf(*Form1->Label2), shown},
         {&Input(), shown | text | asEditable},
         {&Output(), shown | text | asReadOnly},
         {&Button(), shown | asFocusable},
-        {&Form1->Memo1->Accessible(), asEnabled},
+        {&AccessibleOf(*Form1->Memo1), asEnabled},
     };
     for (const auto& [object, states] : expected) {
         EXPECT_EQ(object->States(), states) << object->Name();
@@ -158,14 +158,14 @@ TEST_F(Accessibility, ActivatingTheWindowRunsOnActivateAndFocusesItsControl)
     EXPECT_TRUE(Form1->Active());
     EXPECT_EQ(Form1->ActiveControl(), Form1->MaskEdit1);
     EXPECT_NE(Input().States() & asFocused, 0u);
-    EXPECT_NE(Form1->Accessible().States() & asActive, 0u);
-    EXPECT_EQ(Listener.Of(TAccessibleEventKind::WindowActivated, Form1->Accessible()).size(), 1u);
+    EXPECT_NE(AccessibleOf(*Form1).States() & asActive, 0u);
+    EXPECT_EQ(Listener.Of(TAccessibleEventKind::WindowActivated, AccessibleOf(*Form1)).size(), 1u);
 
     Screen->FocusMoved(Form1, Form1->Button1);   // Tab: the window stays active
     Screen->FocusMoved(nullptr, nullptr);        // another program's window
     EXPECT_FALSE(Form1->Active());
     EXPECT_EQ(Button().States() & asFocused, 0u);
-    EXPECT_EQ(Listener.Of(TAccessibleEventKind::WindowDeactivated, Form1->Accessible()).size(), 1u);
+    EXPECT_EQ(Listener.Of(TAccessibleEventKind::WindowDeactivated, AccessibleOf(*Form1)).size(), 1u);
     EXPECT_EQ(activations, 1);
     EXPECT_EQ(deactivations, 1);
 
@@ -359,7 +359,7 @@ TEST_F(Accessibility, TheButtonsClickRunsFromTheLoopNotWithinTheRequest)
 
 TEST_F(Accessibility, AnnouncesAControlShownHiddenAndGone)
 {
-    TAccessible& panel = Form1->Panel1->Accessible();
+    TAccessible& panel = AccessibleOf(*Form1->Panel1);
     Form1->Button1->SetVisible(false);
     EXPECT_EQ(panel.ChildCount(), 3);
     Form1->Button1->SetVisible(true);
@@ -372,7 +372,7 @@ TEST_F(Accessibility, AnnouncesAControlShownHiddenAndGone)
     EXPECT_EQ(added[0].Offset, 2);
 
     auto* extra = new TLabel(Form1);
-    TAccessible* gone = &extra->Accessible();
+    TAccessible* gone = &AccessibleOf(*extra);
     delete extra;
     EXPECT_EQ(Listener.Of(TAccessibleEventKind::Destroyed, *gone).size(), 1u);
 }
@@ -385,7 +385,7 @@ TEST_F(Accessibility, ShowsAMessageBoxAsAnAlertWithItsTextAndOkWhileItIsShown)
         TAccessible& application = ApplicationAccessible();
         ASSERT_EQ(application.ChildCount(), 2);
         TAccessible* alert = application.Child(1);
-        ASSERT_EQ(alert, &box.Accessible());
+        ASSERT_EQ(alert, &AccessibleOf(box));
         EXPECT_EQ(alert->Role(), TAccessibleRole::Alert);
         EXPECT_EQ(alert->Name(), "hex2ascii");
         std::vector<std::pair<TAccessibleRole, std::string>> children;
