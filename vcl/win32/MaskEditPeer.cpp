@@ -3,6 +3,7 @@
 // click, clipboard command and focus goes to the control, never to the edit
 // control's own editing.
 #include "vcl/controls/MaskEdit.h"
+#include "vcl/win32/ApplicationWindow.h"
 #include "vcl/win32/Clipboard.h"
 #include "vcl/win32/EditLayout.h"
 #include "vcl/win32/Fonts.h"
@@ -199,7 +200,7 @@ void TMaskEditField::Paste()
     if (Field() == nullptr) {
         return;
     }
-    if (const std::optional<std::string> text = ReadClipboardText()) {
+    if (const std::optional<std::string> text = ReadClipboardText(ApplicationWindow())) {
         Field()->PasteText(*text);
     }
 }

@@ -44,14 +44,14 @@ public:
     void CopyToClipboard(TClipboardKind kind, const std::string& utf8) override
     {
         if (kind == TClipboardKind::Clipboard) {
-            CopyTextToClipboard(utf8);
+            CopyTextToClipboard(ApplicationWindow(), utf8);
         }
     }
     void RequestClipboardText(TClipboardKind kind, TControlPeer& requestor,
                               std::function<void(std::string_view)> deliver) override
     {
         if (kind == TClipboardKind::Clipboard) {
-            ::RequestClipboardText(dynamic_cast<TPeerWindow&>(requestor), std::move(deliver));
+            ::RequestClipboardText(ApplicationWindow(), dynamic_cast<TPeerWindow&>(requestor), std::move(deliver));
         }
     }
 
