@@ -46,7 +46,7 @@ TEST_P(ClickAt, PutsTheCaretAtTheNearestBoundary)
 {
     Field().MouseDown(AtX(GetParam().x), false);
     EXPECT_EQ(Field().View().Caret, GetParam().position);
-    EXPECT_EQ(Field().View().SelLength, 0);
+    EXPECT_FALSE(Field().View().Extended);   // a click selects nothing
 }
 
 INSTANTIATE_TEST_SUITE_P(Pixels, ClickAt,
