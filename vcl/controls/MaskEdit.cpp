@@ -13,9 +13,23 @@
 #include "vcl/support/Utf8.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <vector>
 
 namespace {
+
+// A click puts the caret at the boundary nearest to its x; of two as near, the
+// first. Before the first boundary and past the last, it is the end it is nearer.
+int NearestBoundary(const std::vector<int>& boundaryX, int x)
+{
+    int nearest = 0;
+    for (std::size_t p = 1; p < boundaryX.size(); ++p) {
+        if (std::abs(boundaryX[p] - x) < std::abs(boundaryX[static_cast<std::size_t>(nearest)] - x)) {
+            nearest = static_cast<int>(p);
+        }
+    }
+    return nearest;
+}
 
 // One typed character (UTF-8) through the cells' rules: false where it is refused.
 bool TypeCharacter(TMaskEditModel& model, std::string_view utf8Character)
@@ -279,6 +293,27 @@ void TMaskEdit::DropText(int position, std::string_view utf8)
 {
     MouseDown(position, false);
     PasteText(utf8);
+}
+
+void TMaskEdit::MouseDown(TPoint point, bool extend)
+{
+    MouseDown(PositionAt(point), extend);
+}
+
+void TMaskEdit::PasteSelectionAt(TPoint point)
+{
+    PasteSelectionAt(PositionAt(point));
+}
+
+void TMaskEdit::DropText(TPoint point, std::string_view utf8)
+{
+    DropText(PositionAt(point), utf8);
+}
+
+int TMaskEdit::PositionAt(TPoint point) const
+{
+    const auto* peer = static_cast<const TMaskEditPeer*>(Peer());
+    return peer != nullptr ? NearestBoundary(peer->LayOut(View().Boundaries).X, point.X) : 0;
 }
 
 void TMaskEdit::RequestPaste(TClipboardKind kind)

@@ -7,6 +7,7 @@
 
 #include "vcl/controls/MaskEditModel.h"
 #include "vcl/controls/WinControl.h"
+#include "vcl/toolkit/Geometry.h"
 
 #include <cstddef>
 #include <optional>
@@ -48,6 +49,11 @@ public:
     void PasteSelectionAt(int position);
     // A text dropped at a position of the text: pasted from there.
     void DropText(int position, std::string_view utf8);
+    // The same where the peer saw them, at a point in the field's own pixels as
+    // its LayOut gives them: at the position whose boundary is nearest.
+    void MouseDown(TPoint point, bool extend);
+    void PasteSelectionAt(TPoint point);
+    void DropText(TPoint point, std::string_view utf8);
     // A text dropped on the field, or the clipboard's text after Ctrl+V.
     void PasteText(std::string_view utf8);
     // Types utf8 at the caret as the keyboard would: false where some character
@@ -83,6 +89,7 @@ protected:
 
 private:
     void ShowModel();
+    int PositionAt(TPoint point) const;
     // The mask with each of its cells filled with one hexadecimal digit, for each digit.
     std::vector<std::string> FilledMasks() const;
     bool ControlKey(TMaskEditModel& model, TKeyCode key);

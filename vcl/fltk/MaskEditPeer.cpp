@@ -9,7 +9,6 @@
 #include <FL/fl_draw.H>
 
 #include <algorithm>
-#include <cstdlib>
 #include <vector>
 
 namespace {
@@ -63,7 +62,8 @@ private:
     std::vector<int> Offsets() const { return Widths(view_.Boundaries); }
     // The width of the text up to each byte offset; sets the text's font.
     std::vector<int> Widths(const std::vector<std::size_t>& byteOffsets) const;
-    int PositionAt(int eventX) const;
+    // Where the event is, in the field's own pixels, as LayOut gives them.
+    TPoint EventPoint() const { return {Fl::event_x() - x(), Fl::event_y() - y()}; }
     // A push, drag or release: the left button places the caret and selects,
     // the middle one pastes X11's selection where it goes down.
     void FollowMouse(TMaskEdit& field, int event) const;
@@ -89,7 +89,7 @@ private:
     Fl_Fontsize textSize_ = FL_NORMAL_SIZE;
     Fl_Color textColor_ = FL_FOREGROUND_COLOR;
     int scroll_ = 0;
-    int dropPosition_ = 0;
+    TPoint dropPoint_;
 };
 
 void TMaskEditWidget::ScrollIntoView(const std::vector<int>& offsets)
@@ -125,30 +125,16 @@ TTextLayout TMaskEditWidget::LayOut(const std::vector<std::size_t>& byteOffsets)
     return layout;
 }
 
-int TMaskEditWidget::PositionAt(int eventX) const
-{
-    const std::vector<int> offsets = Offsets();
-    const int relative = eventX - TextLeft();
-    int nearest = 0;
-    for (int p = 0; p < static_cast<int>(offsets.size()); ++p) {
-        if (std::abs(offsets[p] - relative) < std::abs(offsets[nearest] - relative)) {
-            nearest = p;
-        }
-    }
-    return nearest;
-}
-
 // FLTK drops the last moves of a drag that reach it together with the release,
 // so a drag's selection ends where the button comes up.
 void TMaskEditWidget::FollowMouse(TMaskEdit& field, int event) const
 {
-    const int position = PositionAt(Fl::event_x());
     if (Fl::event_button() == FL_MIDDLE_MOUSE) {
         if (event == FL_PUSH) {
-            field.PasteSelectionAt(position);
+            field.PasteSelectionAt(EventPoint());
         }
     } else if (event != FL_RELEASE || !Fl::event_is_click()) {
-        field.MouseDown(position, event != FL_PUSH || Fl::event_state(FL_SHIFT));
+        field.MouseDown(EventPoint(), event != FL_PUSH || Fl::event_state(FL_SHIFT));
     }
 }
 
@@ -242,13 +228,13 @@ int TMaskEditWidget::HandleEvent(int event)
     case FL_DND_LEAVE:
         return 1;
     case FL_DND_RELEASE:
-        dropPosition_ = PositionAt(Fl::event_x());   // its text follows as FL_PASTE
+        dropPoint_ = EventPoint();   // its text follows as FL_PASTE
         return 1;
     case FL_PASTE:
         // A drop: FLTK delivers it straight to the widget, past the event guard.
         if (field != nullptr) {
             Guarded([&] {
-                field->DropText(dropPosition_,
+                field->DropText(dropPoint_,
                                 std::string_view(Fl::event_text(), static_cast<std::size_t>(Fl::event_length())));
             });
         }

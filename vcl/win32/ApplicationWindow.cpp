@@ -16,9 +16,11 @@ constexpr UINT WM_ACTIVATE_FORM = WM_APP + 2;
 
 std::function<void()> sessionEnded;
 
+LRESULT CALLBACK ApplicationWindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) noexcept;
+
 HWND CreateApplicationWindow()
 {
-    EnsureWindowClasses();
+    EnsureWindowClasses(&TPeerWindow::WindowProc, &ApplicationWindowProc);
     // A popup, so that the system does not give it the least size of a window
     // with a caption; the caption and the minimise box are the taskbar entry's.
     const DWORD style = WS_POPUP | WS_CAPTION | WS_CLIPSIBLINGS | WS_SYSMENU | WS_MINIMIZEBOX;
@@ -103,6 +105,18 @@ LRESULT Handle(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
     }
 }
 
+// Nothing may unwind into the system's code that called the window procedure.
+LRESULT CALLBACK ApplicationWindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) noexcept
+{
+    LRESULT result = 0;
+    bool handled = false;
+    Guarded([&] {
+        result = Handle(hwnd, message, wParam, lParam);
+        handled = true;
+    });
+    return handled ? result : 0;
+}
+
 } // namespace
 
 HWND ApplicationWindow()
@@ -135,16 +149,4 @@ void MinimiseApplication()
 void SetSessionEndHandler(std::function<void()> ended)
 {
     sessionEnded = std::move(ended);
-}
-
-// Nothing may unwind into the system's code that called the window procedure.
-LRESULT CALLBACK ApplicationWindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) noexcept
-{
-    LRESULT result = 0;
-    bool handled = false;
-    Guarded([&] {
-        result = Handle(hwnd, message, wParam, lParam);
-        handled = true;
-    });
-    return handled ? result : 0;
 }

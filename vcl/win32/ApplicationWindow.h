@@ -10,8 +10,6 @@
 #include <functional>
 #include <string>
 
-constexpr UINT WM_DELIVER_CLIPBOARD_TEXT = WM_APP + 1;
-
 // Made on first use; throws Exception where the system refuses it.
 HWND ApplicationWindow();
 void SetApplicationTitle(const std::string& utf8);
@@ -22,6 +20,3 @@ void UpdateApplicationWindow();
 void MinimiseApplication();
 // What the end of the session calls, from the loop.
 void SetSessionEndHandler(std::function<void()> ended);
-
-// The procedure of its window class.
-LRESULT CALLBACK ApplicationWindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) noexcept;

@@ -1,8 +1,7 @@
-// The clipboard through the system's clipboard functions, opened for the
-// application window, and the one pending request for its text.
+// The clipboard through the system's clipboard functions, and the one pending
+// request for its text.
 #include "vcl/win32/Clipboard.h"
 
-#include "vcl/win32/ApplicationWindow.h"
 #include "vcl/win32/PeerWindow.h"
 #include "vcl/win32/WideText.h"
 
@@ -13,7 +12,11 @@ namespace {
 
 constexpr std::size_t MaxTextBytes = 16 * 1024 * 1024;
 
+// The requestor is known by its window too: a peer that is gone has left the
+// windows' peers, and a window handle is not given again so soon.
 struct TRequest {
+    HWND owner = nullptr;
+    HWND window = nullptr;
     const TPeerWindow* requestor = nullptr;
     std::function<void(std::string_view)> deliver;
 };
@@ -23,23 +26,23 @@ TRequest pending;
 // Another program (a clipboard manager, Wine's own X11 bridge) opens the
 // clipboard for a moment after every change: a copy right after a copy finds it
 // open. The system tells no one when it is closed again, so a few short tries.
-bool OpenForApplication()
+bool OpenFor(HWND owner)
 {
     constexpr int Tries = 10;
     constexpr DWORD Pause = 10;   // milliseconds
     for (int attempt = 1; attempt < Tries; ++attempt) {
-        if (OpenClipboard(ApplicationWindow()) != 0) {
+        if (OpenClipboard(owner) != 0) {
             return true;
         }
         Sleep(Pause);
     }
-    return OpenClipboard(ApplicationWindow()) != 0;
+    return OpenClipboard(owner) != 0;
 }
 
 // Opens the clipboard for as long as the object lives, where another program does not hold it.
 class TOpenClipboard {
 public:
-    TOpenClipboard() : open_(OpenForApplication()) {}
+    explicit TOpenClipboard(HWND owner) : open_(OpenFor(owner)) {}
     ~TOpenClipboard()
     {
         if (open_) {
@@ -75,7 +78,7 @@ std::size_t Utf8Length(std::wstring_view text)
 
 } // namespace
 
-void CopyTextToClipboard(const std::string& utf8)
+void CopyTextToClipboard(HWND owner, const std::string& utf8)
 {
     const std::wstring text = WideText(utf8);
     const std::size_t bytes = (text.size() + 1) * sizeof(wchar_t);
@@ -85,15 +88,15 @@ void CopyTextToClipboard(const std::string& utf8)
     }
     std::memcpy(GlobalLock(memory), text.c_str(), bytes);
     GlobalUnlock(memory);
-    const TOpenClipboard clipboard;
+    const TOpenClipboard clipboard(owner);
     if (!clipboard.IsOpen() || !EmptyClipboard() || SetClipboardData(CF_UNICODETEXT, memory) == nullptr) {
         GlobalFree(memory);   // the clipboard did not take it
     }
 }
 
-std::optional<std::string> ReadClipboardText()
+std::optional<std::string> ReadClipboardText(HWND owner)
 {
-    const TOpenClipboard clipboard;
+    const TOpenClipboard clipboard(owner);
     HGLOBAL memory = clipboard.IsOpen() ? GetClipboardData(CF_UNICODETEXT) : nullptr;
     const void* locked = memory != nullptr ? GlobalLock(memory) : nullptr;
     if (locked == nullptr) {
@@ -111,26 +114,21 @@ std::optional<std::string> ReadClipboardText()
     return utf8;
 }
 
-void RequestClipboardText(TPeerWindow& requestor, std::function<void(std::string_view utf8)> deliver)
+void RequestClipboardText(HWND owner, const TPeerWindow& requestor,
+                          std::function<void(std::string_view utf8)> deliver)
 {
-    pending = {&requestor, std::move(deliver)};
-    PostMessageW(ApplicationWindow(), WM_DELIVER_CLIPBOARD_TEXT, 0, 0);
+    pending = {owner, requestor.Handle(), &requestor, std::move(deliver)};
+    PostMessageW(owner, WM_DELIVER_CLIPBOARD_TEXT, 0, 0);
 }
 
 void DeliverRequestedClipboardText()
 {
     TRequest request = std::exchange(pending, {});
-    if (request.requestor == nullptr || request.requestor->Control() == nullptr) {
+    const TPeerWindow* requestor = TPeerWindow::Of(request.window);
+    if (requestor == nullptr || requestor != request.requestor || requestor->Control() == nullptr) {
         return;
     }
-    if (const std::optional<std::string> text = ReadClipboardText()) {
+    if (const std::optional<std::string> text = ReadClipboardText(request.owner)) {
         request.deliver(*text);
-    }
-}
-
-void ClipboardRequestorGone(const TPeerWindow& requestor)
-{
-    if (pending.requestor == &requestor) {
-        pending = {};
     }
 }

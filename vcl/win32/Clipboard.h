@@ -1,6 +1,9 @@
 // The clipboard's text, as CF_UNICODETEXT: written, read at once, and read for a
-// requestor from the message loop.
+// requestor from the message loop. The clipboard is opened for the window given,
+// the application window, which owns what the program copies.
 #pragma once
+
+#include "vcl/win32/SystemHeaders.h"
 
 #include <functional>
 #include <optional>
@@ -9,16 +12,16 @@
 
 class TPeerWindow;
 
-void CopyTextToClipboard(const std::string& utf8);
+void CopyTextToClipboard(HWND owner, const std::string& utf8);
 
 // The clipboard's text in UTF-8, or nothing where it holds none. A text over
 // 16 MB is refused with the beep, as the X11 program refuses it.
-std::optional<std::string> ReadClipboardText();
+std::optional<std::string> ReadClipboardText(HWND owner);
 
-// Reads the text from the loop and hands it to deliver, under the guard; never
-// once the requestor is gone or a newer request has replaced this one.
-void RequestClipboardText(TPeerWindow& requestor, std::function<void(std::string_view utf8)> deliver);
-// The message the application window gets for it.
+// Reads the text from the loop, as owner gets WM_DELIVER_CLIPBOARD_TEXT, and
+// hands it to deliver, under the guard; never once the requestor is gone or a
+// newer request has replaced this one.
+void RequestClipboardText(HWND owner, const TPeerWindow& requestor,
+                          std::function<void(std::string_view utf8)> deliver);
+constexpr UINT WM_DELIVER_CLIPBOARD_TEXT = WM_APP + 1;
 void DeliverRequestedClipboardText();
-// Called as a peer goes: its request is dropped.
-void ClipboardRequestorGone(const TPeerWindow& requestor);

@@ -10,9 +10,9 @@
 #include <string_view>
 #include <vector>
 
-// The client x at which the character at utf16Offset of the shown text begins;
-// past the last one, where that one ends (the edit control tells nothing there).
-int EditCharacterX(HWND edit, const TPeerFont& font, std::wstring_view shown, int utf16Offset);
+// A point of the edit control's client area in the window's own pixels, as the
+// layout gives them: its edge included.
+TPoint EditWindowPoint(HWND edit, POINT client);
 // The peers' layout of the byte offsets into utf8, the text shown, in the
 // window's own pixels: its edge included, as the control's bounds count.
 TTextLayout EditLayout(HWND edit, const TPeerFont& font, const std::string& utf8,

@@ -3,6 +3,7 @@
 // click, clipboard command and focus goes to the control, never to the edit
 // control's own editing.
 #include "vcl/controls/MaskEdit.h"
+#include "vcl/win32/ApplicationWindow.h"
 #include "vcl/win32/Clipboard.h"
 #include "vcl/win32/EditLayout.h"
 #include "vcl/win32/Fonts.h"
@@ -12,16 +13,14 @@
 #include "vcl/win32/Utf16Offsets.h"
 #include "vcl/win32/WideText.h"
 
-#include <climits>
-#include <cstdlib>
 #include <vector>
 
 namespace {
 
-// The client x of a mouse message, signed: a drag may leave the field to the left.
-int ClientX(LPARAM lParam)
+// The client point of a mouse message, signed: a drag may leave the field to the left.
+POINT ClientPoint(LPARAM lParam)
 {
-    return static_cast<short>(LOWORD(lParam));
+    return {static_cast<short>(LOWORD(lParam)), static_cast<short>(HIWORD(lParam))};
 }
 
 class TMaskEditField final : public TWin32Peer<TMaskEditPeer> {
@@ -58,30 +57,27 @@ private:
     LRESULT System(UINT message, WPARAM wParam, LPARAM lParam) { return DefaultHandling(message, wParam, lParam); }
     LRESULT DialogCode(const MSG* message);
     LRESULT FocusGained(UINT message, WPARAM wParam, LPARAM lParam);
-    void Press(int x, bool extend);
-    void Drag(int x);
+    void Press(POINT client, bool extend);
+    void Drag(POINT client);
     void Release();
     void Key(TKeyCode key, TShiftState shift);
     void Paste();
-    int PositionAt(int x);
-    int PixelOf(int utf16Offset);
 
     TPeerFont font_;
     TMaskEditView view_;
     std::wstring shown_;
-    std::vector<int> offsets_{0};   // each position's UTF-16 offset in the text shown
 };
 
 void TMaskEditField::ShowView(const TMaskEditView& view)
 {
     view_ = view;
-    offsets_ = Utf16Offsets(view.Utf8, view.Boundaries);
+    const std::vector<int> offsets = Utf16Offsets(view.Utf8, view.Boundaries);   // each position's UTF-16 offset
     std::wstring text = WideText(view.Utf8);
     if (text != shown_) {
         shown_ = std::move(text);
         System(WM_SETTEXT, 0, reinterpret_cast<LPARAM>(shown_.c_str()));
     }
-    const auto at = [&](int position) { return static_cast<WPARAM>(offsets_[static_cast<std::size_t>(position)]); };
+    const auto at = [&](int position) { return static_cast<WPARAM>(offsets[static_cast<std::size_t>(position)]); };
     const WPARAM start = at(view.SelStart);
     const WPARAM end = at(view.SelStart + view.SelLength);
     // The edit control puts its caret at the second end, and scrolls to it: to
@@ -102,10 +98,10 @@ LRESULT TMaskEditField::Handle(UINT message, WPARAM wParam, LPARAM lParam)
     case WM_GETDLGCODE: return DialogCode(reinterpret_cast<const MSG*>(lParam));
     case WM_SETFOCUS: return FocusGained(message, wParam, lParam);
     case WM_LBUTTONDOWN:
-    case WM_LBUTTONDBLCLK: Press(ClientX(lParam), (wParam & MK_SHIFT) != 0); return 0;
+    case WM_LBUTTONDBLCLK: Press(ClientPoint(lParam), (wParam & MK_SHIFT) != 0); return 0;
     case WM_MOUSEMOVE:
         if (GetCapture() == Handle() && (wParam & MK_LBUTTON) != 0) {
-            Drag(ClientX(lParam));
+            Drag(ClientPoint(lParam));
             return 0;
         }
         break;
@@ -162,21 +158,21 @@ LRESULT TMaskEditField::FocusGained(UINT message, WPARAM wParam, LPARAM lParam)
     return result;
 }
 
-void TMaskEditField::Press(int x, bool extend)
+void TMaskEditField::Press(POINT client, bool extend)
 {
     if (GetFocus() != Handle()) {
         ::SetFocus(Handle());
     }
     SetCapture(Handle());
     if (Field() != nullptr) {
-        Field()->MouseDown(PositionAt(x), extend);
+        Field()->MouseDown(EditWindowPoint(Handle(), client), extend);
     }
 }
 
-void TMaskEditField::Drag(int x)
+void TMaskEditField::Drag(POINT client)
 {
     if (Field() != nullptr) {
-        Field()->MouseDown(PositionAt(x), true);
+        Field()->MouseDown(EditWindowPoint(Handle(), client), true);
     }
 }
 
@@ -199,29 +195,9 @@ void TMaskEditField::Paste()
     if (Field() == nullptr) {
         return;
     }
-    if (const std::optional<std::string> text = ReadClipboardText()) {
+    if (const std::optional<std::string> text = ReadClipboardText(ApplicationWindow())) {
         Field()->PasteText(*text);
     }
-}
-
-// The position whose boundary lies nearest to x, as a click puts the caret.
-int TMaskEditField::PositionAt(int x)
-{
-    int nearest = 0;
-    int distance = INT_MAX;
-    for (std::size_t p = 0; p < offsets_.size(); ++p) {
-        const int d = std::abs(PixelOf(offsets_[p]) - x);
-        if (d < distance) {
-            nearest = static_cast<int>(p);
-            distance = d;
-        }
-    }
-    return nearest;
-}
-
-int TMaskEditField::PixelOf(int utf16Offset)
-{
-    return EditCharacterX(Handle(), font_, shown_, utf16Offset);
 }
 
 // The edit control sets its margins from the font it is given: it is given

@@ -6,7 +6,6 @@
 #include "vcl/controls/DispatchGuard.h"
 #include "vcl/controls/Form.h"
 #include "vcl/support/SysUtils.h"
-#include "vcl/win32/Clipboard.h"
 #include "vcl/win32/Fonts.h"
 #include "vcl/win32/KeyInput.h"
 #include "vcl/win32/WideText.h"
@@ -49,7 +48,6 @@ TPeerWindow::THandlingScope::~THandlingScope()
 
 TPeerWindow::~TPeerWindow()
 {
-    ClipboardRequestorGone(*this);
     if (hwnd_ != nullptr) {
         HWND hwnd = hwnd_;
         Detach();
@@ -78,7 +76,7 @@ void TPeerWindow::Attach(HWND hwnd)
 void TPeerWindow::Subclass(HWND hwnd)
 {
     Attach(hwnd);
-    const LONG_PTR ours = reinterpret_cast<LONG_PTR>(&TPeerWindow::SubclassProc);
+    const LONG_PTR ours = reinterpret_cast<LONG_PTR>(&TPeerWindow::WindowProc);
     systemProc_ = reinterpret_cast<WNDPROC>(SetWindowLongPtrW(hwnd, GWLP_WNDPROC, ours));
 }
 
@@ -101,15 +99,10 @@ void TPeerWindow::Detach()
     hwnd_ = nullptr;
 }
 
+// A subclassed window keeps its peer until it is destroyed or handed back, so
+// that its system class's procedure is reached through the peer.
 LRESULT CALLBACK TPeerWindow::WindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
 {
-    TPeerWindow* peer = Of(hwnd);
-    return peer != nullptr ? peer->Receive(message, wParam, lParam) : DefWindowProcW(hwnd, message, wParam, lParam);
-}
-
-LRESULT CALLBACK TPeerWindow::SubclassProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
-{
-    // A subclassed window keeps its peer until it is destroyed or handed back.
     TPeerWindow* peer = Of(hwnd);
     return peer != nullptr ? peer->Receive(message, wParam, lParam) : DefWindowProcW(hwnd, message, wParam, lParam);
 }

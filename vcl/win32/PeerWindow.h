@@ -31,7 +31,8 @@ public:
     virtual void Notified(WORD) {}
     virtual HBRUSH PaintColors(HDC dc);
 
-    // The window procedure of the window classes of this back end.
+    // The window procedure of the window classes of this back end and of the
+    // subclassed windows of system classes.
     static LRESULT CALLBACK WindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
 
 protected:
@@ -88,7 +89,6 @@ private:
         TPeerWindow& peer_;
     };
 
-    static LRESULT CALLBACK SubclassProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
     LRESULT Receive(UINT message, WPARAM wParam, LPARAM lParam) noexcept;
     LRESULT HandleKey(UINT message, WPARAM wParam, LPARAM lParam);
     LRESULT HandleCharacter(UINT message, WPARAM wParam, LPARAM lParam);

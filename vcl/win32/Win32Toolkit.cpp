@@ -69,7 +69,7 @@ void TWin32Toolkit::Beep()
 void TWin32Toolkit::CopyToClipboard(TClipboardKind kind, const std::string& utf8)
 {
     if (kind == TClipboardKind::Clipboard) {
-        CopyTextToClipboard(utf8);
+        CopyTextToClipboard(ApplicationWindow(), utf8);
     }
 }
 
@@ -77,7 +77,7 @@ void TWin32Toolkit::RequestClipboardText(TClipboardKind kind, TControlPeer& requ
                                          std::function<void(std::string_view)> deliver)
 {
     if (kind == TClipboardKind::Clipboard) {
-        ::RequestClipboardText(dynamic_cast<TPeerWindow&>(requestor), std::move(deliver));
+        ::RequestClipboardText(ApplicationWindow(), dynamic_cast<TPeerWindow&>(requestor), std::move(deliver));
     }
 }
 

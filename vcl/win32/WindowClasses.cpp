@@ -7,8 +7,6 @@
 #include "vcl/win32/WindowClasses.h"
 
 #include "vcl/support/SysUtils.h"
-#include "vcl/win32/ApplicationWindow.h"
-#include "vcl/win32/PeerWindow.h"
 
 namespace {
 
@@ -46,15 +44,15 @@ void Register(const wchar_t* name, WNDPROC procedure, const TClassLook& look)
 
 } // namespace
 
-void EnsureWindowClasses()
+void EnsureWindowClasses(WNDPROC peerProcedure, WNDPROC applicationProcedure)
 {
     static bool registered = false;
     if (registered) {
         return;
     }
     const TClassLook look{ProgramIcon(SM_CXICON), ProgramIcon(SM_CXSMICON), LoadCursorW(nullptr, IDC_ARROW)};
-    Register(FormClassName, &TPeerWindow::WindowProc, look);
-    Register(PanelClassName, &TPeerWindow::WindowProc, look);
-    Register(ApplicationClassName, &ApplicationWindowProc, look);
+    Register(FormClassName, peerProcedure, look);
+    Register(PanelClassName, peerProcedure, look);
+    Register(ApplicationClassName, applicationProcedure, look);
     registered = true;
 }

@@ -8,5 +8,6 @@ constexpr const wchar_t* FormClassName = L"hex2ascii.Form";
 constexpr const wchar_t* PanelClassName = L"hex2ascii.Panel";
 constexpr const wchar_t* ApplicationClassName = L"hex2ascii.Application";
 
-// Once; throws Exception where the system refuses a class.
-void EnsureWindowClasses();
+// Once, the forms and panels with the peers' window procedure, the application
+// window with its own; throws Exception where the system refuses a class.
+void EnsureWindowClasses(WNDPROC peerProcedure, WNDPROC applicationProcedure);
