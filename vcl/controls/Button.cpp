@@ -39,6 +39,11 @@ bool TButton::KeyDown(TKeyCode key, TShiftState shift)
     return true;
 }
 
+bool TButton::AnswersDialogKey(TKeyCode key) const
+{
+    return key == VK_RETURN ? default_ : key == VK_ESCAPE && cancel_;
+}
+
 std::unique_ptr<TAccessible> TButton::CreateAccessible()
 {
     return std::make_unique<TButtonAccessible>(*this);

@@ -15,6 +15,8 @@ public:
     void SetCancel(bool cancel) { cancel_ = cancel; }
 
     bool KeyDown(TKeyCode key, TShiftState shift) override;
+    // Enter on its form is the default button's, Escape the cancel button's.
+    bool AnswersDialogKey(TKeyCode key) const override;
 
     static const TPropertyTable Properties;
     const TPropertyTable& PublishedProperties() const override { return Properties; }

@@ -5,7 +5,6 @@
 #include "vcl/accessibility/ControlAccessible.h"
 #include "vcl/controls/DispatchGuard.h"
 #include "vcl/toolkit/DisplayText.h"
-#include "vcl/controls/Form.h"
 #include "vcl/support/MulDiv.h"
 #include "vcl/streaming/PropertyValues.h"
 #include "vcl/controls/WinControl.h"
@@ -63,9 +62,6 @@ TControl::TControl(TComponent* owner) : TComponent(owner)
 
 TControl::~TControl()
 {
-    if (TForm* form = GetParentForm(*this); form != nullptr && form != this) {
-        form->ControlDestroyed(this);
-    }
     if (accessible_) {
         NotifyAccessible(TAccessibleEventKind::Destroyed, *accessible_);
     }

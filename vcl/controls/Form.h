@@ -120,9 +120,6 @@ public:
     // the toolkit's word that the focus went to another one (or none).
     TWinControl* ActiveControl() const { return activeControl_; }
     void SetFocusedControl(TWinControl* control);
-    // A control of the form goes away: it is forgotten without a word, as
-    // nothing may ask it anything any more.
-    void ControlDestroyed(const TControl* control);
     // Whether the form is shown by ShowModal now.
     bool Modal() const { return modal_; }
     // Where the client area's top left corner is on the screen.
@@ -134,6 +131,10 @@ protected:
 
     // The title bar's text, in UTF-8: the caption.
     virtual std::string WindowCaption() const;
+
+    // A control of the form goes away: it is forgotten without a word, as
+    // nothing may ask it anything any more.
+    void ComponentRemoved(const TComponent* component) override;
 
     TPeerPtr<TControlPeer> CreatePeer() override;
     std::unique_ptr<TAccessible> CreateAccessible() override;
