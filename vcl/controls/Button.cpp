@@ -2,20 +2,14 @@
 #include "vcl/controls/Button.h"
 
 #include "vcl/accessibility/ButtonAccessible.h"
-#include "vcl/streaming/FormReader.h"
 #include "vcl/streaming/PropertyValues.h"
 #include "vcl/toolkit/Toolkit.h"
 
 namespace {
 
-void SetOnClick(TComponent& target, const TDfmValue& value, TFormReader& reader)
-{
-    static_cast<TControl&>(target).OnClick = reader.Method(value);
-}
-
 const TPropertyInfo buttonProperties[] = {
     {"Caption", SetWith<&TControl::SetCaption, StringValue>},
-    {"OnClick", SetOnClick},
+    {"OnClick", SetEventWith<&TControl::OnClick>},
     {"Default", SetWith<&TButton::SetDefault, BooleanValue>},
     {"Cancel", SetWith<&TButton::SetCancel, BooleanValue>},
 };

@@ -13,7 +13,7 @@ namespace {
 
 // Font.Name and the like: the control's own font, through TFont's setter.
 template <auto Set, auto Read>
-void SetFontWith(TComponent& target, const TDfmValue& value, TFormReader&)
+void SetFontWith(TComponent& target, const TDfmValue& value)
 {
     (static_cast<TControl&>(target).Font().*Set)(Read(value));
 }
