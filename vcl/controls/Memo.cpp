@@ -3,6 +3,7 @@
 
 #include "vcl/accessibility/ControlAccessible.h"
 #include "vcl/toolkit/DisplayText.h"
+#include "vcl/streaming/ClassRegistry.h"
 #include "vcl/streaming/PropertyValues.h"
 #include "vcl/toolkit/Toolkit.h"
 
@@ -27,6 +28,9 @@ const TPropertyInfo memoProperties[] = {
     {"ScrollBars", SetWith<&TMemo::SetScrollBars, ScrollStyleValue>},
     {"WordWrap", SetWith<&TMemo::SetWordWrap, BooleanValue>},
 };
+
+// Form resources create the class by its name.
+const TRegisteredClass registered{"TMemo", &Construct<TMemo>};
 
 } // namespace
 
