@@ -2,7 +2,6 @@
 #include "vcl/controls/Button.h"
 
 #include "vcl/accessibility/ButtonAccessible.h"
-#include "vcl/streaming/ClassRegistry.h"
 #include "vcl/streaming/PropertyValues.h"
 #include "vcl/toolkit/Toolkit.h"
 
@@ -14,9 +13,6 @@ const TPropertyInfo buttonProperties[] = {
     {"Default", SetWith<&TButton::SetDefault, BooleanValue>},
     {"Cancel", SetWith<&TButton::SetCancel, BooleanValue>},
 };
-
-// Form resources create the class by its name.
-const TRegisteredClass registered{"TButton", &Construct<TButton>};
 
 } // namespace
 

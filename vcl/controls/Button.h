@@ -4,6 +4,7 @@
 #pragma once
 
 #include "vcl/controls/WinControl.h"
+#include "vcl/streaming/ClassRegistry.h"
 
 class TButton : public TWinControl {
 public:
@@ -29,3 +30,7 @@ private:
     bool default_ = false;
     bool cancel_ = false;
 };
+
+// Form resources create the class by its name: registered by every file that
+// includes this header (once for the whole program), see ClassRegistry.h.
+inline const TRegisteredClass RegisteredButton{"TButton", &Construct<TButton>};

@@ -2,7 +2,6 @@
 #include "vcl/controls/Edit.h"
 
 #include "vcl/toolkit/DisplayText.h"
-#include "vcl/streaming/ClassRegistry.h"
 #include "vcl/streaming/PropertyValues.h"
 #include "vcl/support/SysUtils.h"
 #include "vcl/accessibility/TextAccessible.h"
@@ -15,9 +14,6 @@ const TPropertyInfo editProperties[] = {
     {"Text", SetWith<&TEdit::SetText, StringValue>},
     {"ReadOnly", SetWith<&TEdit::SetReadOnly, BooleanValue>},
 };
-
-// Form resources create the class by its name.
-const TRegisteredClass registered{"TEdit", &Construct<TEdit>};
 
 } // namespace
 

@@ -3,7 +3,6 @@
 
 #include "vcl/accessibility/ControlAccessible.h"
 #include "vcl/toolkit/DisplayText.h"
-#include "vcl/streaming/ClassRegistry.h"
 #include "vcl/streaming/PropertyValues.h"
 #include "vcl/support/SysUtils.h"
 #include "vcl/toolkit/Toolkit.h"
@@ -17,9 +16,6 @@ const TPropertyInfo labelProperties[] = {
     {"WordWrap", SetWith<&TLabel::SetWordWrap, BooleanValue>},
     {"FocusControl", SetWith<&TLabel::SetFocusControlName, IdentifierValue>},
 };
-
-// Form resources create the class by its name.
-const TRegisteredClass registered{"TLabel", &Construct<TLabel>};
 
 } // namespace
 

@@ -5,7 +5,6 @@
 #include "vcl/toolkit/DisplayText.h"
 #include "vcl/controls/FittingFont.h"
 #include "vcl/controls/HexCodeNotation.h"
-#include "vcl/streaming/ClassRegistry.h"
 #include "vcl/streaming/PropertyValues.h"
 #include "vcl/support/SysUtils.h"
 #include "vcl/accessibility/TextAccessible.h"
@@ -76,9 +75,6 @@ const TPropertyInfo maskEditProperties[] = {
     {"MaxLength", SetWith<&TMaskEdit::SetMaxLength, IntegerValue>},
     {"Text", SetWith<&TMaskEdit::SetText, StringValue>},
 };
-
-// Form resources create the class by its name.
-const TRegisteredClass registered{"TMaskEdit", &Construct<TMaskEdit>};
 
 } // namespace
 

@@ -3,7 +3,6 @@
 
 #include "vcl/accessibility/ControlAccessible.h"
 #include "vcl/toolkit/DisplayText.h"
-#include "vcl/streaming/ClassRegistry.h"
 #include "vcl/streaming/PropertyValues.h"
 #include "vcl/toolkit/Toolkit.h"
 
@@ -28,9 +27,6 @@ const TPropertyInfo memoProperties[] = {
     {"ScrollBars", SetWith<&TMemo::SetScrollBars, ScrollStyleValue>},
     {"WordWrap", SetWith<&TMemo::SetWordWrap, BooleanValue>},
 };
-
-// Form resources create the class by its name.
-const TRegisteredClass registered{"TMemo", &Construct<TMemo>};
 
 } // namespace
 

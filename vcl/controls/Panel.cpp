@@ -1,7 +1,6 @@
 // TPanel: its bevel and its properties.
 #include "vcl/controls/Panel.h"
 
-#include "vcl/streaming/ClassRegistry.h"
 #include "vcl/streaming/PropertyValues.h"
 #include "vcl/toolkit/Toolkit.h"
 
@@ -31,9 +30,6 @@ const TPropertyInfo panelProperties[] = {
     {"Caption", SetWith<&TControl::SetCaption, StringValue>},
     {"BevelOuter", SetWith<&TPanel::SetBevelOuter, BevelValue>},
 };
-
-// Form resources create the class by its name.
-const TRegisteredClass registered{"TPanel", &Construct<TPanel>};
 
 } // namespace
 

@@ -1,13 +1,17 @@
 // The classes a form resource may create, looked up by class name. Each class
-// registers itself in its own file, with a TRegisteredClass beside its code.
+// registers itself in its own header, with an inline TRegisteredClass.
 #pragma once
 
-// A registration sits in the object file of the class's constructor and
-// virtual table, so the linker keeps the one exactly when it keeps the other:
-// a class that the program can create at all is registered. The list's head
-// is constant-initialised, there before any registration runs, so the order
-// in which the files' static objects are made does not matter; classes are
-// only looked up once the program runs.
+// Every file that includes the header makes the registration, once for the
+// whole program however many files include it, and its factory keeps the
+// class's code in the program: a program that can name the class at all (the
+// form holding it in a field includes its header) has it registered. A
+// registration in the class's source file alone would be lost where nothing
+// else of that object file is used, as for a class that only a resource
+// names: the linker leaves the file out of the program. The list's head is
+// constant-initialised, there before any registration runs, so the order in
+// which the files' static objects are made does not matter; classes are only
+// looked up once the program runs.
 
 #include <string_view>
 
@@ -15,9 +19,8 @@ class TComponent;
 
 using TComponentFactory = TComponent* (*)(TComponent* owner);
 
-// One registered class, made as a static object at namespace scope of the
-// class's own file:
-//     const TRegisteredClass registered{"TButton", &Construct<TButton>};
+// One registered class, an inline variable after the class in its header:
+//     inline const TRegisteredClass RegisteredButton{"TButton", &Construct<TButton>};
 class TRegisteredClass {
 public:
     TRegisteredClass(std::string_view name, TComponentFactory factory);
