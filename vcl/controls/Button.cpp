@@ -1,20 +1,14 @@
 // TButton: its keys, its properties and its peer.
 #include "vcl/controls/Button.h"
 
-#include "vcl/streaming/FormReader.h"
 #include "vcl/streaming/PropertyValues.h"
 #include "vcl/toolkit/Toolkit.h"
 
 namespace {
 
-void SetOnClick(TComponent& target, const TDfmValue& value, TFormReader& reader)
-{
-    static_cast<TControl&>(target).OnClick = reader.Method(value);
-}
-
 const TPropertyInfo buttonProperties[] = {
     {"Caption", SetWith<&TControl::SetCaption, StringValue>},
-    {"OnClick", SetOnClick},
+    {"OnClick", SetEventWith<&TControl::OnClick>},
     {"Default", SetWith<&TButton::SetDefault, BooleanValue>},
     {"Cancel", SetWith<&TButton::SetCancel, BooleanValue>},
 };
@@ -36,6 +30,11 @@ bool TButton::KeyDown(TKeyCode key, TShiftState shift)
     }
     Click();   // the button may be gone afterwards: touch nothing
     return true;
+}
+
+bool TButton::AnswersDialogKey(TKeyCode key) const
+{
+    return key == VK_RETURN ? default_ : key == VK_ESCAPE && cancel_;
 }
 
 TAccessibleStates TButton::AccessibleStates() const

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "vcl/controls/WinControl.h"
+#include "vcl/streaming/ClassRegistry.h"
 
 class TButton : public TWinControl {
 public:
@@ -18,6 +19,8 @@ public:
     TAccessibleRole AccessibleRole() const override { return TAccessibleRole::PushButton; }
     // Focusable; the default button too.
     TAccessibleStates AccessibleStates() const override;
+    // Enter on its form is the default button's, Escape the cancel button's.
+    bool AnswersDialogKey(TKeyCode key) const override;
 
     static const TPropertyTable Properties;
     const TPropertyTable& PublishedProperties() const override { return Properties; }
@@ -29,3 +32,7 @@ private:
     bool default_ = false;
     bool cancel_ = false;
 };
+
+// Form resources create the class by its name: registered by every file that
+// includes this header (once for the whole program), see ClassRegistry.h.
+inline const TRegisteredClass RegisteredButton{"TButton", &Construct<TButton>};

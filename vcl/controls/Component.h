@@ -2,6 +2,7 @@
 // in which an owner frees the components it owns.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -14,6 +15,8 @@ public:
     TObject& operator=(const TObject&) = delete;
     virtual ~TObject() = default;
 };
+
+using TNotifyEvent = std::function<void(TObject* Sender)>;
 
 // A component belongs to its owner, which destroys it (newest first) when it is
 // destroyed itself. It does not know about parents or windows: that is TControl's.

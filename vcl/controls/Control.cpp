@@ -5,7 +5,6 @@
 #include "vcl/accessibility/AccessibilityHub.h"
 #include "vcl/controls/DispatchGuard.h"
 #include "vcl/toolkit/DisplayText.h"
-#include "vcl/controls/Form.h"
 #include "vcl/support/MulDiv.h"
 #include "vcl/streaming/PropertyValues.h"
 #include "vcl/controls/WinControl.h"
@@ -14,7 +13,7 @@ namespace {
 
 // Font.Name and the like: the control's own font, through TFont's setter.
 template <auto Set, auto Read>
-void SetFontWith(TComponent& target, const TDfmValue& value, TFormReader&)
+void SetFontWith(TComponent& target, const TDfmValue& value)
 {
     (static_cast<TControl&>(target).Font().*Set)(Read(value));
 }
@@ -63,9 +62,6 @@ TControl::TControl(TComponent* owner) : TComponent(owner)
 
 TControl::~TControl()
 {
-    if (TForm* form = GetParentForm(*this); form != nullptr && form != this) {
-        form->ControlDestroyed(this);
-    }
     AccessibleChanged(*this, TAccessibleChange::Gone);
     SetParent(nullptr);
     DestroyHandle();

@@ -22,8 +22,6 @@
 class TControl;
 class TWinControl;
 
-using TNotifyEvent = std::function<void(TObject* Sender)>;
-
 // The X protocol's range for positions and sizes: a control beyond it could not be shown.
 constexpr int MinPosition = -32768;
 constexpr int MaxExtent = 32767;

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "vcl/controls/WinControl.h"
+#include "vcl/streaming/ClassRegistry.h"
 
 #include <algorithm>
 #include <cstddef>
@@ -67,3 +68,7 @@ private:
     int anchor_ = 0;
     int caret_ = 0;
 };
+
+// Form resources create the class by its name: registered by every file that
+// includes this header (once for the whole program), see ClassRegistry.h.
+inline const TRegisteredClass RegisteredEdit{"TEdit", &Construct<TEdit>};

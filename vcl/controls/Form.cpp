@@ -2,7 +2,6 @@
 // modal showing, the dialog keys and the loading phase (DPI scale, AutoSize).
 #include "vcl/controls/Form.h"
 
-#include "vcl/controls/Button.h"
 #include "vcl/toolkit/DisplayText.h"
 #include "vcl/accessibility/AccessibilityHub.h"
 #include "vcl/support/MulDiv.h"
@@ -108,14 +107,10 @@ void TForm::ShowModal(const std::function<bool()>& abandoned)
 
 bool TForm::DialogKey(TKeyCode key, TShiftState)
 {
-    const auto wanted = key == VK_RETURN ? &TButton::Default : key == VK_ESCAPE ? &TButton::Cancel : nullptr;
-    if (wanted == nullptr) {
-        return false;
-    }
     for (int i = 0; i < ComponentCount(); ++i) {
-        auto* button = dynamic_cast<TButton*>(Components(i));
-        if (button != nullptr && button->Visible() && (button->*wanted)()) {
-            button->Click();   // which may close and free this form: touch nothing after
+        auto* control = dynamic_cast<TWinControl*>(Components(i));
+        if (control != nullptr && control->Visible() && control->AnswersDialogKey(key)) {
+            control->Click();   // which may close and free this form: touch nothing after
             return true;
         }
     }
@@ -147,9 +142,9 @@ void TForm::SetFocusedControl(TWinControl* control)
     }
 }
 
-void TForm::ControlDestroyed(const TControl* control)
+void TForm::ComponentRemoved(const TComponent* component)
 {
-    if (activeControl_ == control) {
+    if (activeControl_ == component) {
         activeControl_ = nullptr;
     }
 }

@@ -116,9 +116,6 @@ public:
     // the toolkit's word that the focus went to another one (or none).
     TWinControl* ActiveControl() const { return activeControl_; }
     void SetFocusedControl(TWinControl* control);
-    // A control of the form goes away: it is forgotten without a word, as
-    // nothing may ask it anything any more.
-    void ControlDestroyed(const TControl* control);
     // Whether the form is shown by ShowModal now.
     bool Modal() const { return modal_; }
     // Where the client area's top left corner is on the screen.
@@ -138,6 +135,10 @@ protected:
 
     // The active control, while the window is the active one.
     const TWinControl* KeyboardFocus() const override { return active_ ? activeControl_ : nullptr; }
+    // A control of the form goes away: it is forgotten without a word, as
+    // nothing may ask it anything any more.
+    void ComponentRemoved(const TComponent* component) override;
+
     TPeerPtr<TControlPeer> CreatePeer() override;
     void UpdatePeerBounds() override;
     void UpdatePeerVisible() override;

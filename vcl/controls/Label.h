@@ -3,6 +3,7 @@
 #pragma once
 
 #include "vcl/controls/Control.h"
+#include "vcl/streaming/ClassRegistry.h"
 
 #include <string>
 
@@ -52,3 +53,7 @@ private:
     TWinControl* focusControl_ = nullptr;
     std::string focusControlName_;
 };
+
+// Form resources create the class by its name: registered by every file that
+// includes this header (once for the whole program), see ClassRegistry.h.
+inline const TRegisteredClass RegisteredLabel{"TLabel", &Construct<TLabel>};

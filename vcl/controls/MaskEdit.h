@@ -6,6 +6,7 @@
 // A TWinControl of its own, not a TEdit: nothing of TEdit's field would be used.
 
 #include "vcl/controls/MaskEditModel.h"
+#include "vcl/streaming/ClassRegistry.h"
 #include "vcl/controls/WinControl.h"
 #include "vcl/toolkit/Geometry.h"
 
@@ -105,3 +106,7 @@ private:
     std::optional<TMaskEditModel> model_;
     int fittedWidth_ = -1;                 // the width the font was last fitted to
 };
+
+// Form resources create the class by its name: registered by every file that
+// includes this header (once for the whole program), see ClassRegistry.h.
+inline const TRegisteredClass RegisteredMaskEdit{"TMaskEdit", &Construct<TMaskEdit>};

@@ -16,7 +16,7 @@ TScrollStyle ScrollStyleValue(const TDfmValue& value)
     return EnumValue(ScrollStyleIdents, value);
 }
 
-void SetLines(TComponent& target, const TDfmValue& value, TFormReader&)
+void SetLines(TComponent& target, const TDfmValue& value)
 {
     static_cast<TMemo&>(target).Lines()->Assign(StringListValue(value));
 }

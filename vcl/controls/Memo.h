@@ -4,6 +4,7 @@
 
 #include "vcl/support/Strings.h"
 #include "vcl/controls/WinControl.h"
+#include "vcl/streaming/ClassRegistry.h"
 
 enum TScrollStyle { ssNone, ssHorizontal, ssVertical, ssBoth };
 
@@ -36,3 +37,7 @@ private:
     TScrollStyle scrollBars_ = ssNone;
     bool wordWrap_ = true;
 };
+
+// Form resources create the class by its name: registered by every file that
+// includes this header (once for the whole program), see ClassRegistry.h.
+inline const TRegisteredClass RegisteredMemo{"TMemo", &Construct<TMemo>};

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "vcl/controls/WinControl.h"
+#include "vcl/streaming/ClassRegistry.h"
 
 enum TBevelCut { bvNone, bvLowered, bvRaised, bvSpace };
 
@@ -24,3 +25,7 @@ protected:
 private:
     TBevelCut bevelOuter_ = bvRaised;
 };
+
+// Form resources create the class by its name: registered by every file that
+// includes this header (once for the whole program), see ClassRegistry.h.
+inline const TRegisteredClass RegisteredPanel{"TPanel", &Construct<TPanel>};

@@ -39,6 +39,9 @@ public:
     // Whether other controls may be placed on this one: a form or a panel, not a
     // button or an edit field, whose peers cannot hold any.
     virtual bool AcceptsControls() const { return false; }
+    // Whether a key that reached the form unused (Enter, Escape) is this
+    // control's to answer with a click, as the default or the cancel button's is.
+    virtual bool AnswersDialogKey(TKeyCode) const { return false; }
 
     void ChangeScale(int multiplier, int divisor) override;
 

@@ -41,6 +41,7 @@ void TFormReader::Read(const TDfmObject& root, int screenPixelsPerInch)
     loaded_.push_back(&form_);
     ReadProperties(form_, root);
     ReadChildren(form_, root);
+    SetHandlers();
     form_.SetScreenPixelsPerInch(screenPixelsPerInch);
     AtLine(root.line, [&] {
         for (TComponent* component : loaded_) {
@@ -49,9 +50,8 @@ void TFormReader::Read(const TDfmObject& root, int screenPixelsPerInch)
     });
 }
 
-TNotifyEvent TFormReader::Method(const TDfmValue& value) const
+TNotifyEvent TFormReader::Method(const std::string& name) const
 {
-    const std::string name = IdentifierValue(value);
     const auto found = std::ranges::find(class_.Methods, name, &TPublishedMethod::Name);
     if (found == class_.Methods.end()) {
         throw Exception("unknown handler '" + name + "': " + std::string(class_.ClassName) + " publishes no such method");
@@ -59,6 +59,13 @@ TNotifyEvent TFormReader::Method(const TDfmValue& value) const
     TForm* form = &form_;
     const TFormMethod method = found->Method;
     return [form, method](TObject* sender) { (form->*method)(sender); };
+}
+
+void TFormReader::SetHandlers()
+{
+    for (const TPendingHandler& handler : handlers_) {
+        AtLine(handler.Line, [&] { handler.Set(*handler.Target, Method(handler.Name)); });
+    }
 }
 
 void TFormReader::ReadProperties(TComponent& target, const TDfmObject& object)
@@ -70,7 +77,11 @@ void TFormReader::ReadProperties(TComponent& target, const TDfmObject& object)
             if (info == nullptr) {
                 throw Exception("unknown property '" + property.name + "' of " + object.className);
             }
-            info->Set(target, property.value, *this);
+            if (info->SetEvent != nullptr) {
+                handlers_.push_back({&target, info->SetEvent, IdentifierValue(property.value), property.line});
+            } else {
+                info->Set(target, property.value);
+            }
         });
     }
 }

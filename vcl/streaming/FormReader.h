@@ -4,9 +4,9 @@
 
 // Any fault raises EReadError naming the resource and the line.
 
-#include "vcl/controls/Control.h"
-#include "vcl/streaming/DfmTree.h"
 #include "vcl/controls/Form.h"
+#include "vcl/streaming/DfmTree.h"
+#include "vcl/streaming/PropertyTable.h"
 
 #include <string>
 #include <string_view>
@@ -17,14 +17,25 @@ public:
     TFormReader(TForm& form, const TFormClass& formClass, std::string_view resourceName);
 
     // Creates every object of the tree under the form, sets their properties, binds
-    // the form's fields, then runs Loaded() on each (the form first), where the form
-    // scales its layout from its PixelsPerInch to screenPixelsPerInch.
+    // the form's fields, then fixes up what names the form's things: the handlers
+    // of event properties here, and in Loaded(), run on each object (the form
+    // first), such names as a label's FocusControl. There the form scales its
+    // layout from its PixelsPerInch to screenPixelsPerInch.
     void Read(const TDfmObject& root, int screenPixelsPerInch);
 
-    // The form's published handler that an identifier value names ("Button1Click").
-    TNotifyEvent Method(const TDfmValue& value) const;
-
 private:
+    // An event property read, its handler to be looked up once all objects exist.
+    struct TPendingHandler {
+        TComponent* Target;
+        TEventSetter Set;
+        std::string Name;
+        int Line;
+    };
+
+    // The form's published handler of that name ("Button1Click").
+    TNotifyEvent Method(const std::string& name) const;
+    void SetHandlers();
+
     void ReadProperties(TComponent& target, const TDfmObject& object);
     void ReadChildren(TComponent& parent, const TDfmObject& object);
     TComponent& CreateChild(TComponent& parent, const TDfmObject& object);
@@ -38,6 +49,7 @@ private:
     const TFormClass& class_;
     std::string resourceName_;
     std::vector<TComponent*> loaded_;   // in creation order, the form first
+    std::vector<TPendingHandler> handlers_;
 };
 
 // Reads a parsed resource into form; see TFormReader::Read.
