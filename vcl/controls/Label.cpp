@@ -63,6 +63,7 @@ std::unique_ptr<TAccessible> TLabel::CreateAccessible()
 
 TPeerPtr<TControlPeer> TLabel::CreatePeer()
 {
+    FitToText();   // first, so that the new peer is told the fitted size alone
     return Toolkit().CreateLabelPeer(*this, ParentPeer());
 }
 

@@ -39,12 +39,8 @@ public:
     const TPropertyTable& PublishedProperties() const override { return Properties; }
 
 protected:
-    void UpdatePeerBounds() override;
     void FontChanged() override;
     void ScaleChildren(int multiplier, int divisor);
-    // The children's bounds pushed again after this control's: a toolkit that
-    // places children in window coordinates needs it, and the others do not mind.
-    void UpdateChildPeerBounds();
 
 private:
     void CreateHandle() override;
