@@ -1,7 +1,9 @@
 // Fuzz target of the masked edit field: drives the model with any sequence of
-// keys, pastes, selections, moves, focus changes and texts decoded from the input
-// and checks after each step that the field's text keeps the mask's shape.
+// keys, pastes (the field's own, of any bytes as UTF-8), selections, moves, focus
+// changes and texts decoded from the input and checks after each step that the
+// field's text keeps the mask's shape.
 #include "vcl/controls/MaskEditModel.h"
+#include "vcl/controls/MaskEditPaste.h"
 
 #include "vcl/support/SysUtils.h"
 #include "winapi/Windows.h"
@@ -116,7 +118,7 @@ void RunStep(TMaskEditModel& model, InputBytes& input)
     case 0: TypeAndVerifyRefusal(model, input.Take(1)); break;
     case 1: TypeAndVerifyRefusal(model, input.Take(2)); break;
     case 2: TypeAndVerifyRefusal(model, ""); break;
-    case 3: model.Paste(input.Take(input.Byte() % 64)); break;
+    case 3: PasteIntoModel(model, input.Take(input.Byte() % 64)); break;
     case 4: {
         const int start = input.Position();
         model.Select(start, input.Position());

@@ -275,13 +275,11 @@ bool TControl::KeyPress(const std::string&)
     return false;
 }
 
-bool TControl::Dispatch(const std::function<void()>& event)
+void TControl::Dispatch(const std::function<void()>& event)
 {
-    const std::weak_ptr<char> alive = alive_;
     // The nearest guard: a failure of the handler ends here, before it could
     // unwind through the toolkit's own code that called us.
     Guarded(event);
-    return !alive.expired();
 }
 
 std::string TControl::AccessibleName() const

@@ -120,9 +120,9 @@ protected:
     TControlPeer& ParentPeer() const;
 
     // Runs an event of this control that came from the toolkit, such as a click
-    // handler. Returns false when the control was destroyed by it, so that the
-    // caller touches nothing of it afterwards.
-    bool Dispatch(const std::function<void()>& event);
+    // handler, which may destroy the control: the caller touches nothing of it
+    // afterwards, and keeps its own copy of a handler that it runs.
+    void Dispatch(const std::function<void()>& event);
 
     // Scales a font of the control's own (not one taken over from the parent).
     void ScaleFont(int multiplier, int divisor);
@@ -153,5 +153,4 @@ private:
     std::string caption_;
     TPeerPtr<TControlPeer> peer_;
     std::unique_ptr<TAccessible> accessible_;
-    std::shared_ptr<char> alive_ = std::make_shared<char>();
 };

@@ -19,6 +19,18 @@ namespace {
 constexpr int DesignFrameWidth = 8;
 constexpr int DesignFrameHeight = 27;
 
+// Holds a flag up for as long as it lives, however the scope is left.
+class TRaised {
+public:
+    explicit TRaised(bool& flag) : flag_(flag) { flag_ = true; }
+    ~TRaised() { flag_ = false; }
+    TRaised(const TRaised&) = delete;
+    TRaised& operator=(const TRaised&) = delete;
+
+private:
+    bool& flag_;
+};
+
 const TPropertyInfo formProperties[] = {
     {"Caption", SetWith<&TControl::SetCaption, StringValue>},
     {"ClientWidth", SetWith<&TForm::SetClientWidth, IntegerValue>},
@@ -69,7 +81,7 @@ void TForm::CentreOnScreen()
 {
     TWindowPeer& window = WindowPeer();
     const TRect area = window.WorkArea();
-    const TRect bounds{Left(), Top(), clientWidth_, clientHeight_};
+    const TRect bounds{Left(), Top(), ClientWidth(), ClientHeight()};
     const TRect frame = window.FrameBounds(bounds);
     const int frameLeft = area.X + std::max(0, (area.W - frame.W) / 2);
     const int frameTop = area.Y + std::max(0, (area.H - frame.H) / 2);
@@ -168,34 +180,33 @@ const TForm* GetParentForm(const TControl& control)
     return dynamic_cast<const TForm*>(top);
 }
 
+int TForm::ClientWidth() const
+{
+    return std::max(0, Width() - DesignFrameWidth);
+}
+
+int TForm::ClientHeight() const
+{
+    return std::max(0, Height() - DesignFrameHeight);
+}
+
 void TForm::SetClientWidth(int clientWidth)
 {
     CheckExtent(clientWidth);
-    TControl::SetBounds(Left(), Top(), clientWidth + DesignFrameWidth, Height());
-    clientWidth_ = clientWidth;
-    if (HandleAllocated()) {
-        UpdatePeerBounds();
-    }
+    SetBounds(Left(), Top(), clientWidth + DesignFrameWidth, Height());
 }
 
 void TForm::SetClientHeight(int clientHeight)
 {
     CheckExtent(clientHeight);
-    TControl::SetBounds(Left(), Top(), Width(), clientHeight + DesignFrameHeight);
-    clientHeight_ = clientHeight;
-    if (HandleAllocated()) {
-        UpdatePeerBounds();
-    }
+    SetBounds(Left(), Top(), Width(), clientHeight + DesignFrameHeight);
 }
 
-void TForm::SetBounds(int left, int top, int width, int height)
+void TForm::SetClientSize(int clientWidth, int clientHeight)
 {
-    TControl::SetBounds(left, top, width, height);
-    clientWidth_ = std::max(0, width - DesignFrameWidth);
-    clientHeight_ = std::max(0, height - DesignFrameHeight);
-    if (HandleAllocated()) {
-        UpdatePeerBounds();
-    }
+    CheckExtent(clientWidth);
+    CheckExtent(clientHeight);
+    SetBounds(Left(), Top(), clientWidth + DesignFrameWidth, clientHeight + DesignFrameHeight);
 }
 
 void TForm::SetAutoSize(bool autoSize)
@@ -218,8 +229,7 @@ void TForm::SetTextHeight(int textHeight)
 
 void TForm::ChangeScale(int multiplier, int divisor)
 {
-    SetClientWidth(MulDiv(clientWidth_, multiplier, divisor));
-    SetClientHeight(MulDiv(clientHeight_, multiplier, divisor));
+    SetClientSize(MulDiv(ClientWidth(), multiplier, divisor), MulDiv(ClientHeight(), multiplier, divisor));
     ScaleFont(multiplier, divisor);
     ScaleChildren(multiplier, divisor);
 }
@@ -235,9 +245,12 @@ void TForm::ScreenPixelsPerInchChanged(int screenPixelsPerInch, int left, int to
     if (screenPixelsPerInch <= 0) {
         return;   // no resolution to scale to: keep the layout
     }
-    TControl::SetBounds(left, top, Width(), Height());
     screenPixelsPerInch_ = screenPixelsPerInch;
-    ScaleTo(screenPixelsPerInch);
+    {
+        const TRaised rescaling(rescaling_);
+        SetBounds(left, top, Width(), Height());
+        ScaleTo(screenPixelsPerInch);
+    }
     if (HandleAllocated()) {
         UpdatePeerBounds();
     }
@@ -270,8 +283,7 @@ void TForm::FitToControls()
         }
     }
     if (any) {
-        SetClientWidth(right);
-        SetClientHeight(bottom);
+        SetClientSize(right, bottom);
     }
 }
 
@@ -309,8 +321,9 @@ std::string TForm::WindowCaption() const
 
 void TForm::UpdatePeerBounds()
 {
-    WindowPeer().SetBounds({Left(), Top(), clientWidth_, clientHeight_});
-    UpdateChildPeerBounds();
+    if (!rescaling_) {
+        WindowPeer().SetBounds({Left(), Top(), ClientWidth(), ClientHeight()});
+    }
 }
 
 void TForm::UpdatePeerVisible()

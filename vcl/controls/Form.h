@@ -67,11 +67,12 @@ public:
     // whose closing ends the application.
     std::function<void()> OnClosed;
 
-    int ClientWidth() const { return clientWidth_; }
-    int ClientHeight() const { return clientHeight_; }
+    // The client area: Width and Height less the frame of the window where the
+    // form was designed, which the peer is told as the window's inner size.
+    int ClientWidth() const;
+    int ClientHeight() const;
     void SetClientWidth(int clientWidth);
     void SetClientHeight(int clientHeight);
-    void SetBounds(int left, int top, int width, int height) override;
 
     TPosition Position() const { return position_; }
     void SetPosition(TPosition position) { position_ = position; }
@@ -148,18 +149,19 @@ private:
     friend class TScreen;           // which chains the forms through nextForm_
 
     void CentreOnScreen();
+    void SetClientSize(int clientWidth, int clientHeight);
     void ScaleTo(int screenPixelsPerInch);
     void FitToControls();
     TWindowPeer& WindowPeer() const;
 
     const TFormClass* formClass_ = nullptr;
-    int clientWidth_ = 0;
-    int clientHeight_ = 0;
     bool autoSize_ = false;
     TPosition position_ = poDesigned;
     int pixelsPerInch_ = 96;
     int textHeight_ = 12;
     int screenPixelsPerInch_ = 96;
+    // While the layout follows a new resolution: the window waits for its final place and size.
+    bool rescaling_ = false;
     bool active_ = false;
     bool modal_ = false;
     TWinControl* activeControl_ = nullptr;

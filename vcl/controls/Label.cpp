@@ -94,6 +94,7 @@ std::vector<TControl*> TLabel::AccessibleRelated(TAccessibleRelation relation) c
 
 TPeerPtr<TControlPeer> TLabel::CreatePeer()
 {
+    FitToText();   // first, so that the new peer is told the fitted size alone
     return Toolkit().CreateLabelPeer(*this, ParentPeer());
 }
 

@@ -5,7 +5,7 @@
 #include "vcl/accessibility/AccessibilityHub.h"
 #include "vcl/toolkit/DisplayText.h"
 #include "vcl/controls/FittingFont.h"
-#include "vcl/controls/HexCodeNotation.h"
+#include "vcl/controls/MaskEditPaste.h"
 #include "vcl/streaming/PropertyValues.h"
 #include "vcl/support/SysUtils.h"
 #include "vcl/support/TimeSeparator.h"
@@ -38,34 +38,6 @@ bool TypeCharacter(TMaskEditModel& model, std::string_view utf8Character)
         return model.TypeChar(FromDisplayText(utf8Character));
     } catch (const Exception&) {
         return false;   // a character that code page 932 does not have
-    }
-}
-
-// Whether a UTF-8 character may have a single-byte form in code page 932: ASCII
-// and the half-width katakana U+FF61 to U+FF9F (EF BD A1 to EF BE 9F). Only those
-// can go into a cell, so a paste converts nothing else.
-bool MayBeSingleByteCp932(std::string_view utf8Character)
-{
-    const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(utf8Character[i]); };
-    if (utf8Character.size() == 1) {
-        return byte(0) < 0x80;   // a stray byte of a broken sequence is no character
-    }
-    return utf8Character.size() == 3 && byte(0) == 0xEF
-           && ((byte(1) == 0xBD && byte(2) >= 0xA1) || (byte(1) == 0xBE && byte(2) <= 0x9F));
-}
-
-// What the paste makes of one character: refused outright where no cell could
-// take it, so that a huge paste costs a scan, not a conversion of every character.
-TMaskEditModel::PasteStep PasteCharacter(TMaskEditModel& model, std::string_view utf8Character)
-{
-    if (!MayBeSingleByteCp932(utf8Character)) {
-        return TMaskEditModel::PasteStep::Refused;
-    }
-    try {
-        // ASCII is the same in both.
-        return model.PasteChar(utf8Character.size() == 1 ? utf8Character : FromDisplayText(utf8Character));
-    } catch (const Exception&) {
-        return TMaskEditModel::PasteStep::Refused;   // no code page 932 form
     }
 }
 
@@ -328,12 +300,7 @@ void TMaskEdit::PasteText(std::string_view utf8)
     if (!model_ || utf8.empty()) {
         return;   // nothing to paste: the selection stays
     }
-    const std::optional<std::string> digits = HexCodeDigits(utf8);
-    TMaskEditModel& model = *model_;
-    model.BeginPaste();
-    const auto utf8Length = [](std::string_view text, std::size_t i) { return Utf8LeadLength(text[i]); };
-    const auto pasteOne = [&](std::string_view character) { return PasteCharacter(model, character); };
-    if (!TMaskEditModel::PasteCharacters(digits ? *digits : utf8, utf8Length, pasteOne)) {
+    if (!PasteIntoModel(*model_, utf8)) {
         Toolkit().Beep();   // once, however many characters were refused
     }
     ShowModel();

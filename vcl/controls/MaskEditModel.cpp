@@ -2,7 +2,6 @@
 // positions, then typing, deleting, pasting and selecting over them.
 #include "vcl/controls/MaskEditModel.h"
 
-#include "vcl/controls/HexCodeNotation.h"
 #include "vcl/support/SysUtils.h"
 #include "winapi/Cp932Text.h"
 #include "winapi/Windows.h"
@@ -349,17 +348,6 @@ bool TMaskEditModel::TypeChar(std::string_view character)
     ClearSelection();
     WriteAt(target, byte);
     return true;
-}
-
-bool TMaskEditModel::Paste(std::string_view text)
-{
-    if (text.empty()) {
-        return true;
-    }
-    const std::optional<std::string> digits = HexCodeDigits(text);
-    BeginPaste();
-    return PasteCharacters(digits ? *digits : text, winapi::Cp932CharLength,
-                           [this](std::string_view c) { return PasteChar(c); });
 }
 
 void TMaskEditModel::BeginPaste()

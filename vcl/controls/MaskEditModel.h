@@ -64,15 +64,10 @@ public:
     // Typing one character (one code page 932 character, one or two bytes).
     // Returns false when it is refused: nothing changed and the caller beeps.
     bool TypeChar(std::string_view character);
-    // Types the accepted characters of text in order from the caret, skipping the
-    // rest; a text of hexadecimal codes in a usual notation ("0x48, 0x49",
-    // HexCodeDigits) types its digits alone. Returns false when some character
-    // other than white space or a literal was skipped, or when characters were
-    // left over at the end of the field (one beep at most).
-    bool Paste(std::string_view text);
-    // The same, one character at a time, for a caller with a long text that
-    // stops as soon as the field can take nothing more. BeginPaste() empties
-    // the selection; each PasteChar() says what became of its character.
+    // A paste (PasteIntoModel, vcl/controls/MaskEditPaste.h), one character at
+    // a time, so that a long text stops as soon as the field can take nothing
+    // more. BeginPaste() empties the selection; each PasteChar() says what
+    // became of its character.
     enum class PasteStep {
         Typed,     // written at the next editable position
         Skipped,   // white space or a literal: passed over without a beep
@@ -81,12 +76,6 @@ public:
     };
     void BeginPaste();
     PasteStep PasteChar(std::string_view character);
-    // The paste's walk over text, for both: characterLength(text, index) splits
-    // off each character, pasteOne(character) gives its step; the walk stops at
-    // the first character left over, so the rest of the text is never looked
-    // at. Returns false where something was refused or left over (one beep).
-    template <class CharacterLength, class PasteOne>
-    static bool PasteCharacters(std::string_view text, CharacterLength characterLength, PasteOne pasteOne);
     // Delete and Backspace: empty the selection, or the position at / before the caret.
     void DeleteForward();
     void DeleteBackward();
@@ -129,19 +118,3 @@ private:
     int anchor_ = 0;
     bool hadFocus_ = false;
 };
-
-template <class CharacterLength, class PasteOne>
-bool TMaskEditModel::PasteCharacters(std::string_view text, CharacterLength characterLength, PasteOne pasteOne)
-{
-    bool everyCharPlaced = true;
-    for (std::size_t i = 0; i < text.size();) {
-        const std::size_t length = characterLength(text, i);
-        const PasteStep step = pasteOne(text.substr(i, length));
-        i += length;
-        if (step == PasteStep::LeftOver) {
-            return false;
-        }
-        everyCharPlaced = everyCharPlaced && step != PasteStep::Refused;
-    }
-    return everyCharPlaced;
-}

@@ -114,21 +114,6 @@ void TWinControl::ScaleChildren(int multiplier, int divisor)
     }
 }
 
-void TWinControl::UpdatePeerBounds()
-{
-    TControl::UpdatePeerBounds();
-    UpdateChildPeerBounds();
-}
-
-void TWinControl::UpdateChildPeerBounds()
-{
-    for (TControl* control : controls_) {
-        if (control->HandleAllocated()) {
-            control->UpdatePeerBounds();
-        }
-    }
-}
-
 void TWinControl::FontChanged()
 {
     TControl::FontChanged();

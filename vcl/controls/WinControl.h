@@ -60,13 +60,8 @@ protected:
     // A window's answer (TForm): the control of it that has the keyboard focus
     // now, or null; a control that is no window has none.
     virtual const TWinControl* KeyboardFocus() const { return nullptr; }
-
-    void UpdatePeerBounds() override;
     void FontChanged() override;
     void ScaleChildren(int multiplier, int divisor);
-    // The children's bounds pushed again after this control's: a toolkit that
-    // places children in window coordinates needs it, and the others do not mind.
-    void UpdateChildPeerBounds();
 
 private:
     void CreateHandle() override;

@@ -10,6 +10,7 @@ public:
     explicit TPanelGroup(TPanel& panel) : TWidgetPeer(panel, 0, 0, 0, 0)
     {
         end();
+        resizable(nullptr);   // the children keep their size and their place in it as it moves or grows
         align(FL_ALIGN_CENTER | FL_ALIGN_INSIDE);
     }
 

@@ -1,5 +1,6 @@
 // Tests of the masked edit field's rules on the program's own mask of thirteen
-// two-character cells: typing, refusals, separators, deleting, cutting, pasting.
+// two-character cells: typing, refusals, separators, deleting, cutting (a paste
+// is tested through the field, MaskEditPasteTest).
 #include "vcl/controls/MaskEditModel.h"
 
 #include "tests/CaseName.h"
@@ -235,57 +236,6 @@ INSTANTIATE_TEST_SUITE_P(Cells, AcceptedCharTest,
                                          AcceptedCase{"HalfWidthSemiVoicedMark", "\xDF"}),
                          CaseName<AcceptedCase>);
 
-struct PasteCase {
-    const char* name;
-    std::vector<Step> setup;
-    std::string pasted;
-    bool taken;
-    std::string text;
-    int selStart;
-};
-
-class PasteTest : public testing::TestWithParam<PasteCase> {};
-
-TEST_P(PasteTest, TypesAcceptedCharacters)
-{
-    TMaskEditModel model = CellsField();
-    for (const Step& step : GetParam().setup) {
-        step(model);
-    }
-    EXPECT_EQ(model.Paste(GetParam().pasted), GetParam().taken);
-    EXPECT_EQ(model.Text(), GetParam().text);
-    EXPECT_EQ(model.SelStart(), GetParam().selStart);
-}
-
-const std::string AllCells = "0102030405060708090a0b0c0d";
-
-INSTANTIATE_TEST_SUITE_P(
-    Cells, PasteTest,
-    testing::Values(
-        PasteCase{"Spaces", {Focus()}, "48 49 21", true, Field({"48", "49", "21"}), 9},
-        PasteCase{"Separators", {Focus()}, "48:49:21", true, Field({"48", "49", "21"}), 9},
-        PasteCase{"Plain", {Focus()}, "484921", true, Field({"48", "49", "21"}), 9},
-        PasteCase{"LineBreaks", {Focus()}, "48\r\n49\t21\n", true, Field({"48", "49", "21"}), 9},
-        PasteCase{"FromTheCaret", {SetText("11:22:33"), MoveTo(4)}, "ab", true, Field({"11", "2a", "b3"}), 7},
-        PasteCase{"OverSelection", {SetText(FullOfOnes), Focus()}, "ab", true, Field({"ab"}), 3},
-        PasteCase{"OtherCharactersSkipped", {Focus()}, "48-49+21", false, Field({"48", "49", "21"}), 9},
-        PasteCase{"CodesInCNotation", {Focus()}, "0x48, 0x49, 0x21", true, Field({"48", "49", "21"}), 9},
-        PasteCase{"CodesAsEscapes", {Focus()}, "\\x48\\x49", true, Field({"48", "49"}), 6},
-        PasteCase{"CodesFromTheCaret", {SetText("11:22:33"), MoveTo(3)}, "%4a%4B", true, Field({"11", "4a", "4B"}), 9},
-        PasteCase{"CodesLeftOver", {MoveTo(36)}, "&#x48;&#x49;", false,
-                  Field({"", "", "", "", "", "", "", "", "", "", "", "", "48"}), 38},
-        PasteCase{"CodesIntoAFullField", {Call(&TMaskEditModel::MoveEnd)}, "0x48", false, Field({}), 38},
-        PasteCase{"DoubleByteSkipped", {Focus()}, "4\x82\x57" "5", false, Field({"45"}), 3},
-        PasteCase{"FillsTheField", {Focus()}, AllCells, true,
-                  Field({"01", "02", "03", "04", "05", "06", "07", "08", "09", "0a", "0b", "0c", "0d"}), 38},
-        PasteCase{"LeftOverAtTheEnd", {Focus()}, AllCells + "e", false,
-                  Field({"01", "02", "03", "04", "05", "06", "07", "08", "09", "0a", "0b", "0c", "0d"}), 38},
-        PasteCase{"TrailingSpaceAtTheEnd", {Focus()}, AllCells + " ", true,
-                  Field({"01", "02", "03", "04", "05", "06", "07", "08", "09", "0a", "0b", "0c", "0d"}), 38},
-        PasteCase{"NothingLeftToFill", {Call(&TMaskEditModel::MoveEnd)}, "1", false, Field({}), 38},
-        PasteCase{"EmptyChangesNothing", {SetText(FullOfOnes), Focus()}, "", true, FullOfOnes, 0}),
-    CaseName<PasteCase>);
-
 TEST(MaskEditModelCut, ReturnsSelectionAndEmptiesIt)
 {
     TMaskEditModel model = CellsField();
@@ -364,8 +314,7 @@ TEST(MaskEditModelMask, TimeSeparatorStandsForColon)
     EXPECT_TRUE(model.TypeChar("4"));
     EXPECT_TRUE(model.TypeChar("."));
     EXPECT_FALSE(model.TypeChar(":"));
-    EXPECT_TRUE(model.Paste("5.6"));
-    EXPECT_EQ(model.Text(), Field({"4", "56"}, '.'));
+    EXPECT_EQ(model.Text(), Field({"4"}, '.'));
 }
 
 struct MaskCase {

@@ -35,7 +35,11 @@ public:
         Fake().Register(this, &State);
     }
 
-    void SetBounds(const TRect& bounds) override { State.Bounds = bounds; }
+    void SetBounds(const TRect& bounds) override
+    {
+        State.Bounds = bounds;
+        Fake().BoundsPushed.emplace_back(State.Control, bounds);
+    }
     void SetVisible(bool visible) override { State.Visible = visible; }
     void SetEnabled(bool enabled) override { State.Enabled = enabled; }
     void SetFont(const TPeerFont& font) override { State.Font = font; }
@@ -232,6 +236,7 @@ void FakeToolkit::Reset()
     HasSystemErrorBox = false;
     MaskEditMargins.reset();
     Beeps = 0;
+    BoundsPushed.clear();
     SystemErrorBoxes.clear();
     Clipboard.clear();
     PrimarySelection.clear();

@@ -78,6 +78,8 @@ public:
 
     // What was asked.
     int Beeps = 0;
+    // Every SetBounds told to a peer, in order: the peer's control and the bounds.
+    std::vector<std::pair<const TControl*, TRect>> BoundsPushed;
     std::string Clipboard;
     std::string PrimarySelection;
     int DisplayOpens = 0;
