@@ -466,9 +466,7 @@ TEST(AccessibilityWithoutBusTest, PaintsStartsNothingAndWritesNothingToStandardE
         ProgramUnderTest program(session, command);
         MainWindowDriver ui(desktop, program);
         ui.Type("4a4B");
-        ui.ClickButton1();
-        ui.Tap(XK_Tab);
-        EXPECT_EQ(ui.ReadOutput(), "JK");   // shown, painted and answering
+        EXPECT_EQ(ui.ConvertAndReadOutput(), "JK");   // shown, painted and answering
         EXPECT_EQ(ProcessesOnDisplay(desktop.DisplayName()).size(), before.size() + 1);   // the program alone
     }   // the program stopped by its PID
     close(errorFd);

@@ -432,9 +432,7 @@ TEST_F(InstallerTest, InstallsForTheUserRunsFromTheStartMenuAndUninstallsWithout
         {
             MainWindowDriver ui(*desktop_, program);
             ui.Type("4a4B");
-            ui.ClickButton1();
-            ui.Tap(XK_Tab);
-            EXPECT_EQ(ui.ReadOutput(), "JK");
+            EXPECT_EQ(ui.ConvertAndReadOutput(), "JK");
         }
         RequestClose(desktop_->X(), program.MainWindow());
         std::optional<ExitStatus> status = program.WaitForExit();
