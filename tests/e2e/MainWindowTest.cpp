@@ -29,9 +29,6 @@ const std::string kMissingCharacterMessage = "どこか一文字不足";
 constexpr int kCentringTolerance = 24;
 
 class MainWindowTest : public MainWindowFixture {
-protected:
-    Window Main() { return Program().MainWindow(); }
-    XClient& X() { return Screen().X(); }
 };
 
 template <typename Case>

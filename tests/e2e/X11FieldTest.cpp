@@ -73,9 +73,6 @@ protected:
         }
         MainWindowFixture::TearDown();
     }
-
-    Window Main() { return Program().MainWindow(); }
-    XClient& X() { return Screen().X(); }
 };
 
 template <typename Case>
