@@ -405,7 +405,7 @@ using TitleTest = LifecycleCaseTest<TitleCase>;
 TEST_P(TitleTest, NamesTheTaskbarEntryAndTheMessageDialog)
 {
     const std::string& title = GetParam().title;
-    TemporaryDirectory directory;
+    const TemporaryDirectory directory("copies");
     MainWindowDriver& ui =
         StartDriven(Installed().For(directory.CopyAs(Installed().executable, GetParam().fileName)));
     EXPECT_EQ(TaskbarTitle(X(), Program()), title);
@@ -421,7 +421,7 @@ TEST_P(TitleTest, NamesTheTaskbarEntryAndTheMessageDialog)
 TEST_P(TitleTest, NamesTheErrorBox)
 {
     const std::string& title = GetParam().title;
-    TemporaryDirectory directory;
+    const TemporaryDirectory directory("copies");
     std::optional<ProgramCommand> throws = Variant(kThrows);
     if (!throws) {
         GTEST_SKIP() << Missing(kThrows);
