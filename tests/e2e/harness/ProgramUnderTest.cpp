@@ -49,12 +49,7 @@ std::vector<Window> ProgramUnderTest::ShownOtherWindows()
 
 Window ProgramUnderTest::WaitForOtherWindow(const std::string& what)
 {
-    return WaitForFocused(
-        [&]() -> std::optional<Window> {
-            std::vector<Window> others = ShownOtherWindows();
-            return others.size() == 1 ? std::optional(others.front()) : std::nullopt;
-        },
-        what + " to show and take the focus");
+    return WaitForFocused([&] { return OnlyOne(ShownOtherWindows()); }, what + " to show and take the focus");
 }
 
 void ProgramUnderTest::WaitUntilClosed(Window window, const std::string& what)

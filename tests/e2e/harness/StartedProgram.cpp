@@ -73,14 +73,15 @@ Window StartedProgram::WaitForFocused(const std::function<std::optional<Window>(
     return *found;
 }
 
+std::optional<Window> StartedProgram::OnlyOne(const std::vector<Window>& windows)
+{
+    return windows.size() == 1 ? std::optional(windows.front()) : std::nullopt;
+}
+
 Window StartedProgram::WaitForOnlyWindow(const std::string& what)
 {
-    return WaitForFocused(
-        [&]() -> std::optional<Window> {
-            std::vector<Window> shown = ShownWindows();
-            return shown.size() == 1 ? std::optional(shown.front()) : std::nullopt;
-        },
-        what + " to show as the program's only window and take the focus");
+    return WaitForFocused([&] { return OnlyOne(ShownWindows()); },
+                          what + " to show as the program's only window and take the focus");
 }
 
 std::optional<ExitStatus> StartedProgram::WaitForExit(milliseconds timeout)

@@ -40,6 +40,8 @@ protected:
     // Waits until find gives a window and that window has the focus, and gives
     // it; fails at once if the program ends meanwhile. what: what shows.
     Window WaitForFocused(const std::function<std::optional<Window>()>& find, const std::string& what);
+    // The window if there is exactly one, else nothing.
+    static std::optional<Window> OnlyOne(const std::vector<Window>& windows);
 
 private:
     StartedProgram(std::unique_ptr<ProgramSession> ownSession, ProgramSession* session,
