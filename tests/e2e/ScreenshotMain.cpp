@@ -54,17 +54,43 @@ std::optional<std::string> ThrowingVariant()
     return executable != nullptr && *executable != '\0' ? std::optional<std::string>(executable) : std::nullopt;
 }
 
+// A desktop of its own, at the screen resolution given if one is, with the
+// program started on it and a driver for its main window.
+class ScreenshotDesktop {
+public:
+    ScreenshotDesktop(const std::string& executable, std::optional<int> pixelsPerInch)
+        : program_(AtResolution(desktop_, pixelsPerInch), executable),
+          ui_(desktop_, program_, pixelsPerInch.value_or(kDesignPixelsPerInch))
+    {
+    }
+
+    XClient& X() { return desktop_.X(); }
+    ProgramUnderTest& Program() { return program_; }
+    MainWindowDriver& Ui() { return ui_; }
+    Rect MainFrame() { return OuterRect(desktop_.X(), program_.MainWindow()); }
+
+private:
+    // The resolution is set before the program starts, which reads it once.
+    static Desktop& AtResolution(Desktop& desktop, std::optional<int> pixelsPerInch)
+    {
+        if (pixelsPerInch) {
+            SetXftDpi(desktop.X(), *pixelsPerInch);
+        }
+        return desktop;
+    }
+
+    Desktop desktop_;
+    ProgramUnderTest program_;
+    MainWindowDriver ui_;
+};
+
 void TakeScreenshots(const std::string& executable, const std::string& directory,
                      std::optional<int> pixelsPerInch)
 {
-    Desktop desktop;
-    if (pixelsPerInch) {
-        SetXftDpi(desktop.X(), *pixelsPerInch);
-    }
-    ProgramUnderTest program(desktop, executable);
-    MainWindowDriver ui(desktop, program, pixelsPerInch.value_or(kDesignPixelsPerInch));
-    XClient& x = desktop.X();
-    Rect mainFrame = OuterRect(x, program.MainWindow());
+    ScreenshotDesktop shot(executable, pixelsPerInch);
+    MainWindowDriver& ui = shot.Ui();
+    XClient& x = shot.X();
+    Rect mainFrame = shot.MainFrame();
     Save(x, mainFrame, directory + "/main-empty.png");
 
     ui.Type("4a4B");
@@ -83,18 +109,13 @@ void TakeScreenshots(const std::string& executable, const std::string& directory
 void TakeErrorBoxScreenshot(const std::string& throwingVariant, const std::string& directory,
                             std::optional<int> pixelsPerInch)
 {
-    Desktop desktop;
-    if (pixelsPerInch) {
-        SetXftDpi(desktop.X(), *pixelsPerInch);
-    }
-    ProgramUnderTest program(desktop, throwingVariant);
-    MainWindowDriver ui(desktop, program, pixelsPerInch.value_or(kDesignPixelsPerInch));
-    XClient& x = desktop.X();
-    Rect mainFrame = OuterRect(x, program.MainWindow());
+    ScreenshotDesktop shot(throwingVariant, pixelsPerInch);
+    XClient& x = shot.X();
+    Rect mainFrame = shot.MainFrame();
 
-    ui.Type("4a4B");
-    ui.ClickButton1();
-    Rect boxFrame = OuterRect(x, program.WaitForOtherWindow("the error box"));
+    shot.Ui().Type("4a4B");
+    shot.Ui().ClickButton1();
+    Rect boxFrame = OuterRect(x, shot.Program().WaitForOtherWindow("the error box"));
     Save(x, Union(mainFrame, boxFrame), directory + "/error-box.png");
 }
 
