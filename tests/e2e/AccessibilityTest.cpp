@@ -10,17 +10,17 @@
 #include "tests/e2e/harness/AccessibilityBus.h"
 #include "tests/e2e/harness/AtspiClient.h"
 #include "tests/e2e/harness/OtherApplication.h"
+#include "tests/e2e/harness/OtherProcesses.h"
 #include "tests/e2e/harness/WindowManagerRequests.h"
 #include "tests/e2e/harness/ProgramUnderTest.h"
 #include "tests/e2e/harness/ScreenImage.h"
+#include "tests/e2e/harness/StandardErrorFile.h"
+#include "tests/e2e/harness/TemporaryDirectory.h"
 
-#include <fcntl.h>
 #include <signal.h>
 #include <unistd.h>
 
 #include <cstdlib>
-#include <filesystem>
-#include <fstream>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -430,21 +430,8 @@ TEST_F(AccessibilityTest, EachCharacterLiesWhereTheFieldDrawsItAndAClickThereTak
 // program could have started on it (a bus, a launcher) among them.
 std::set<pid_t> ProcessesOnDisplay(const std::string& display)
 {
-    std::set<pid_t> found;
-    const std::string wanted = "DISPLAY=" + display;
-    for (const auto& entry : std::filesystem::directory_iterator("/proc")) {
-        const std::string name = entry.path().filename();
-        if (name.find_first_not_of("0123456789") != std::string::npos) {
-            continue;
-        }
-        std::ifstream environ(entry.path() / "environ");
-        for (std::string variable; std::getline(environ, variable, '\0');) {
-            if (variable == wanted) {
-                found.insert(std::stoi(name));
-            }
-        }
-    }
-    return found;
+    const std::vector<pid_t> found = ProcessesWith("DISPLAY=" + display);
+    return {found.begin(), found.end()};
 }
 
 TEST(AccessibilityWithoutBusTest, PaintsStartsNothingAndWritesNothingToStandardError)
@@ -453,30 +440,22 @@ TEST(AccessibilityWithoutBusTest, PaintsStartsNothingAndWritesNothingToStandardE
         unsetenv(variable);
     }
     Desktop desktop;
-    const std::string runtime = MakeTemporaryDirectory("nobus");
-    const std::string errors = runtime + "/stderr";
-    const int errorFd = open(errors.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
-    ASSERT_GE(errorFd, 0);
+    const TemporaryDirectory runtime("nobus");
+    const StandardErrorFile errors;
     ProgramCommand command = ProgramFromEnvironment();
-    command.environment["XDG_RUNTIME_DIR"] = runtime;   // with no bus socket in it
-    command.standardError = errorFd;
+    command.environment["XDG_RUNTIME_DIR"] = runtime.Path();   // with no bus socket in it
+    command.standardError = errors.Fd();
     const std::set<pid_t> before = ProcessesOnDisplay(desktop.DisplayName());
     {
         ProgramSession session(desktop, command);
         ProgramUnderTest program(session, command);
         MainWindowDriver ui(desktop, program);
         ui.Type("4a4B");
-        ui.ClickButton1();
-        ui.Tap(XK_Tab);
-        EXPECT_EQ(ui.ReadOutput(), "JK");   // shown, painted and answering
+        EXPECT_EQ(ui.ConvertAndReadOutput(), "JK");   // shown, painted and answering
         EXPECT_EQ(ProcessesOnDisplay(desktop.DisplayName()).size(), before.size() + 1);   // the program alone
     }   // the program stopped by its PID
-    close(errorFd);
     EXPECT_EQ(ProcessesOnDisplay(desktop.DisplayName()), before);
-    std::ifstream written(errors);
-    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(written), std::istreambuf_iterator<char>()), "")
-        << "the program wrote to standard error";
-    RemoveDirectory(runtime);
+    EXPECT_EQ(errors.Text(), "") << "the program wrote to standard error";
 }
 
 }  // namespace

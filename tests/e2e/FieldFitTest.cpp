@@ -44,7 +44,6 @@ protected:
                   std::make_pair(Scaled(kClientWidth), Scaled(kClientHeight)));
     }
 
-    XClient& X() { return Screen().X(); }
     // A length of the design at the test's resolution, rounded as the program rounds it.
     int Scaled(int designPixels) const
     {

@@ -11,6 +11,7 @@
 #include "tests/e2e/harness/Utf8.h"
 #include "tests/e2e/harness/WindowManagerRequests.h"
 #include "tests/e2e/harness/WindowProperties.h"
+#include "tests/e2e/harness/XkbEvents.h"
 
 #include <X11/XKBlib.h>
 #include <X11/Xatom.h>
@@ -19,7 +20,6 @@
 
 #include <functional>
 #include <optional>
-#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -187,20 +187,7 @@ public:
         XMapWindow(client_.Dpy(), window_);
         client_.WaitForEvent([](const XEvent& event) { return event.type == Expose; }, "the window to show");
         XSetInputFocus(client_.Dpy(), window_, RevertToParent, CurrentTime);
-        int opcode = 0;
-        int errorBase = 0;
-        int major = XkbMajorVersion;
-        int minor = XkbMinorVersion;
-        if (!XkbQueryExtension(client_.Dpy(), &opcode, &xkbEventBase_, &errorBase, &major, &minor)) {
-            throw std::runtime_error("the X server has no XKB extension");
-        }
-        XkbSelectEvents(client_.Dpy(), XkbUseCoreKbd, XkbMapNotifyMask, XkbMapNotifyMask);
-        client_.AddListener([this](const XEvent& event) {
-            if (event.type == xkbEventBase_ && reinterpret_cast<const XkbAnyEvent&>(event).xkb_type == XkbMapNotify) {
-                ++keymapChanges_;
-            }
-        });
-        XSync(client_.Dpy(), False);
+        ListenForXkb(client_, XkbMapNotifyMask, XkbMapNotify, [this] { ++keymapChanges_; });
     }
 
     // How often the keymap changed while this receiver was reading.
@@ -226,7 +213,6 @@ private:
     XClient client_;
     Window window_ = None;
     std::vector<KeySym> typed_;
-    int xkbEventBase_ = 0;
     int keymapChanges_ = 0;
 };
 

@@ -9,13 +9,9 @@
 #include "tests/e2e/harness/InputMethodSession.h"
 #include "tests/e2e/harness/ProgramUnderTest.h"
 #include "tests/e2e/harness/ScreenImage.h"
+#include "tests/e2e/harness/StandardErrorFile.h"
 #include "tests/e2e/harness/WindowTree.h"
 
-#include <fcntl.h>
-#include <unistd.h>
-
-#include <fstream>
-#include <iterator>
 #include <memory>
 #include <optional>
 #include <string>
@@ -150,15 +146,12 @@ TEST_F(InputMethodPanelTest, TheCompositionShowsWhereTheNextKeystrokeWrites)
 TEST(InputMethodNotRunningTest, KeysTypeAsWithoutOneAndNothingIsWrittenToStandardError)
 {
     Desktop desktop;
-    const std::string directory = MakeTemporaryDirectory("noim");
-    const std::string errors = directory + "/stderr";
-    const int errorFd = open(errors.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
-    ASSERT_GE(errorFd, 0);
+    const StandardErrorFile errors;
     ProgramCommand command = ProgramFromEnvironment();
     for (const auto& [name, value] : InputMethodSession::ProgramEnvironment()) {
         command.environment[name] = value;
     }
-    command.standardError = errorFd;
+    command.standardError = errors.Fd();
     {
         ProgramSession session(desktop, command);
         ProgramUnderTest program(session, command);
@@ -167,11 +160,7 @@ TEST(InputMethodNotRunningTest, KeysTypeAsWithoutOneAndNothingIsWrittenToStandar
         EXPECT_EQ(ui.ReadFieldCells(), FieldCells({"ｱｲ", "41"}));
         EXPECT_EQ(ui.Beeps(), 0);
     }   // the program stopped by its PID
-    close(errorFd);
-    std::ifstream written(errors);
-    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(written), std::istreambuf_iterator<char>()), "")
-        << "the program wrote to standard error";
-    RemoveDirectory(directory);
+    EXPECT_EQ(errors.Text(), "") << "the program wrote to standard error";
 }
 
 }  // namespace

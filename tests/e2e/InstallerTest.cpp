@@ -15,6 +15,7 @@
 
 #include "tests/e2e/MainWindowDriver.h"
 #include "tests/e2e/harness/ChildProcess.h"
+#include "tests/e2e/harness/Pipe.h"
 #include "tests/e2e/harness/Desktop.h"
 #include "tests/e2e/harness/ProgramCommand.h"
 #include "tests/e2e/harness/ProgramSession.h"
@@ -110,43 +111,24 @@ struct Outcome {
 // processes, started with it, may hold the pipe open for much longer.
 Outcome RunToEnd(const ProgramCommand& command, const std::string& displayName)
 {
-    int fds[2];
-    if (pipe2(fds, O_CLOEXEC) != 0) {
-        throw std::runtime_error("cannot create a pipe for " + command.executable);
-    }
-    fcntl(fds[0], F_SETFL, O_NONBLOCK);
+    Pipe output("the standard output of " + command.executable);
+    fcntl(output.ReadEnd(), F_SETFL, O_NONBLOCK);
     ChildOptions options = command.OnDisplay(displayName);
-    options.standardOutput = fds[1];
-    std::optional<ChildProcess> child;
-    try {
-        child.emplace(options);
-    } catch (...) {
-        close(fds[0]);
-        close(fds[1]);
-        throw;
-    }
-    close(fds[1]);
+    options.standardOutput = output.WriteEnd();
+    ChildProcess child(options);
+    output.CloseWriteEnd();
     Outcome outcome;
-    auto drain = [&] {
-        char buffer[4096];
-        ssize_t got = 0;
-        while ((got = read(fds[0], buffer, sizeof buffer)) > 0) {
-            outcome.output.append(buffer, static_cast<std::size_t>(got));
-        }
-    };
     Deadline deadline(kWineCommandTimeout);
     std::optional<ExitStatus> status;
-    while (!(status = child->Poll())) {
+    while (!(status = child.Poll())) {
         if (deadline.Expired()) {
-            close(fds[0]);
             throw TimeoutError(command.executable + " to end", kWineCommandTimeout);
         }
-        pollfd readable{fds[0], POLLIN, 0};
+        pollfd readable{output.ReadEnd(), POLLIN, 0};
         poll(&readable, 1, 50);
-        drain();
+        outcome.output += output.ReadAll();
     }
-    drain();
-    close(fds[0]);
+    outcome.output += output.ReadAll();
     outcome.status = *status;
     return outcome;
 }
@@ -432,9 +414,7 @@ TEST_F(InstallerTest, InstallsForTheUserRunsFromTheStartMenuAndUninstallsWithout
         {
             MainWindowDriver ui(*desktop_, program);
             ui.Type("4a4B");
-            ui.ClickButton1();
-            ui.Tap(XK_Tab);
-            EXPECT_EQ(ui.ReadOutput(), "JK");
+            EXPECT_EQ(ui.ConvertAndReadOutput(), "JK");
         }
         RequestClose(desktop_->X(), program.MainWindow());
         std::optional<ExitStatus> status = program.WaitForExit();

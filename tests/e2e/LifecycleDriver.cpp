@@ -4,6 +4,7 @@
 
 #include "tests/e2e/harness/ProgramUnderTest.h"
 #include "tests/e2e/harness/ScreenImage.h"
+#include "tests/e2e/harness/StandardErrorFile.h"
 #include "tests/e2e/harness/WindowProperties.h"
 
 #include <X11/keysym.h>
@@ -11,8 +12,6 @@
 #include <sys/socket.h>
 
 #include <algorithm>
-#include <fstream>
-#include <iterator>
 #include <stdexcept>
 
 namespace e2e {
@@ -28,12 +27,6 @@ constexpr int kEdgeBand = 4;
 constexpr int kBoxMarginX = 2;
 constexpr int kBoxMarginY = 2;
 
-std::string ReadWholeFile(const std::filesystem::path& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
-
 // Xlib's own handler exits at once; returning hands over to the connection's exit handler.
 int ReturnFromIOError(Display*)
 {
@@ -45,36 +38,6 @@ void IgnoreLostConnection(Display*, void*)
 }
 
 }  // namespace
-
-StartedProgram::StartedProgram(ProgramSession& session, const ProgramCommand& command)
-    : desktop_(session.Screen()),
-      command_(command),
-      wmClassName_(command.WmClassName()),
-      process_(command.OnDisplay(desktop_.DisplayName()))
-{
-}
-
-Window StartedProgram::WaitForOnlyWindow(const std::string& what)
-{
-    XClient& x = desktop_.X();
-    Window found = None;
-    x.WaitUntil(
-        [&] {
-            if (auto ended = process_.Poll()) {
-                throw std::runtime_error("the program ended before " + what + " showed, with " + ended->Describe());
-            }
-            std::vector<Window> shown = VisibleProgramWindows(x, Pid(), wmClassName_);
-            found = shown.size() == 1 ? shown.front() : None;
-            return found != None && HasFocus(x, found);
-        },
-        what + " to show as the program's only window and take the focus");
-    return found;
-}
-
-std::optional<ExitStatus> StartedProgram::WaitForExit(milliseconds timeout)
-{
-    return process_.WaitForExit(timeout);
-}
 
 MapRecorder::MapRecorder(XClient& x) : x_(x)
 {
@@ -234,34 +197,12 @@ void SurviveLostServer(XClient& x)
     XSetIOErrorExitHandler(x.Dpy(), IgnoreLostConnection, nullptr);
 }
 
-TemporaryDirectory::TemporaryDirectory()
-{
-    std::string pattern = (std::filesystem::temp_directory_path() / "hex2ascii-e2e-XXXXXX").string();
-    if (mkdtemp(pattern.data()) == nullptr) {
-        throw std::runtime_error("cannot create a temporary directory from " + pattern);
-    }
-    path_ = pattern;
-}
-
-TemporaryDirectory::~TemporaryDirectory()
-{
-    std::error_code ignored;
-    std::filesystem::remove_all(path_, ignored);
-}
-
-std::string TemporaryDirectory::CopyAs(const std::string& executable, const std::string& fileName) const
-{
-    std::filesystem::path copy = path_ / fileName;
-    std::filesystem::copy_file(executable, copy);
-    return copy.string();
-}
-
 PlainRun RunWithoutDesktop(const std::vector<std::string>& argv, const std::map<std::string, std::string>& environment)
 {
-    TemporaryDirectory directory;
-    std::string errorFile = (directory.Path() / "stderr").string();
+    const StandardErrorFile errors;
     ChildOptions options;
-    options.argv = {"/bin/sh", "-c", "f=$1; shift; exec \"$@\" 2>\"$f\"", "sh", errorFile, "env"};
+    options.standardError = errors.Fd();
+    options.argv = {"env"};
     // env takes its removals before its settings.
     for (const auto& [name, value] : environment) {
         if (value.empty()) {
@@ -279,7 +220,7 @@ PlainRun RunWithoutDesktop(const std::vector<std::string>& argv, const std::map<
     if (!status) {
         throw TimeoutError("the program to end without a desktop", kDefaultTimeout);
     }
-    return {*status, ReadWholeFile(errorFile)};
+    return {*status, errors.Text()};
 }
 
 }  // namespace e2e

@@ -1,6 +1,5 @@
-// What the lifecycle tests need beside the main window's driver: a program that
-// may never show a main window, a record of every window a desktop maps, the
-// error box's look, the application icon, renamed copies of an executable, and
+// What the lifecycle tests need beside the main window's driver: a record of
+// every window a desktop maps, the error box's look, the application icon, and
 // runs with no desktop at all.
 #pragma once
 
@@ -8,36 +7,17 @@
 #include "tests/e2e/harness/Desktop.h"
 #include "tests/e2e/harness/ProgramSession.h"
 #include "tests/e2e/harness/ScreenImage.h"
+#include "tests/e2e/harness/StartedProgram.h"
+#include "tests/e2e/harness/TemporaryDirectory.h"
 #include "tests/e2e/harness/WindowTree.h"
 
 #include <cstdint>
-#include <filesystem>
 #include <map>
 #include <optional>
 #include <string>
 #include <vector>
 
 namespace e2e {
-
-// A program started on a desktop and not waited for: it may fail before any
-// main window shows. Stopped by PID when the object goes away.
-class StartedProgram {
-public:
-    StartedProgram(ProgramSession& session, const ProgramCommand& command);
-
-    pid_t Pid() const { return process_.Pid(); }
-    // Waits until the program shows exactly one window and that window has the focus.
-    Window WaitForOnlyWindow(const std::string& what);
-    std::optional<ExitStatus> WaitForExit(milliseconds timeout = kDefaultTimeout);
-
-    const ProgramCommand& Command() const { return command_; }
-
-private:
-    Desktop& desktop_;
-    ProgramCommand command_;
-    std::string wmClassName_;
-    ChildProcess process_;
-};
 
 // Every client window that gets mapped on the desktop from now on, with the
 // _NET_WM_PID and _NET_WM_NAME it had then. The window manager reparents each
@@ -89,22 +69,6 @@ pid_t ServerPid(XClient& x);
 // Lets the harness's connection outlive its server: Xlib would otherwise end the
 // test process as soon as the connection breaks.
 void SurviveLostServer(XClient& x);
-
-// A directory of its own, removed with everything in it when the object goes away.
-class TemporaryDirectory {
-public:
-    TemporaryDirectory();
-    ~TemporaryDirectory();
-    TemporaryDirectory(const TemporaryDirectory&) = delete;
-    TemporaryDirectory& operator=(const TemporaryDirectory&) = delete;
-
-    const std::filesystem::path& Path() const { return path_; }
-    // A copy of an executable under another file name, in this directory.
-    std::string CopyAs(const std::string& executable, const std::string& fileName) const;
-
-private:
-    std::filesystem::path path_;
-};
 
 struct PlainRun {
     ExitStatus status;

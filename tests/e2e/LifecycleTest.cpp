@@ -358,9 +358,7 @@ TEST_P(ClickFailureTest, IsShownOrDroppedAndTheNextClickConverts)
     }
     ui.Tap(XK_Tab);
     EXPECT_EQ(ui.ReadOutput(), "");
-    ui.ClickButton1();
-    ui.Tap(XK_Tab);
-    EXPECT_EQ(ui.ReadOutput(), "A");
+    EXPECT_EQ(ui.ConvertAndReadOutput(), "A");
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -393,9 +391,7 @@ TEST_F(LifecycleTest, FailingPasteIsShownAndTheNextPasteWorks)
     const int served = clipboard.TextRequestsServed();
     ui.Tap(XK_v, {XK_Control_L});
     X().WaitUntil([&] { return clipboard.TextRequestsServed() > served; }, "the program to ask for the pasted text");
-    ui.ClickButton1();
-    ui.Tap(XK_Tab);
-    EXPECT_EQ(ui.ReadOutput(), "JKA");
+    EXPECT_EQ(ui.ConvertAndReadOutput(), "JKA");
 }
 
 struct TitleCase {
@@ -412,7 +408,7 @@ using TitleTest = LifecycleCaseTest<TitleCase>;
 TEST_P(TitleTest, NamesTheTaskbarEntryAndTheMessageDialog)
 {
     const std::string& title = GetParam().title;
-    TemporaryDirectory directory;
+    const TemporaryDirectory directory("copies");
     MainWindowDriver& ui =
         StartDriven(Installed().For(directory.CopyAs(Installed().executable, GetParam().fileName)));
     EXPECT_EQ(TaskbarTitle(X(), Program()), title);
@@ -428,7 +424,7 @@ TEST_P(TitleTest, NamesTheTaskbarEntryAndTheMessageDialog)
 TEST_P(TitleTest, NamesTheErrorBox)
 {
     const std::string& title = GetParam().title;
-    TemporaryDirectory directory;
+    const TemporaryDirectory directory("copies");
     std::optional<ProgramCommand> throws = Variant(kThrows);
     if (!throws) {
         GTEST_SKIP() << Missing(kThrows);
@@ -462,9 +458,7 @@ TEST_F(LifecycleTest, TwoCopiesRunEachWithItsOwnWindow)
     RequestActivate(X(), remaining);
     X().WaitUntil([&] { return HasFocus(X(), remaining); }, "the remaining main window to take the focus");
     second.Type("41");
-    second.ClickButton1();
-    second.Tap(XK_Tab);
-    EXPECT_EQ(second.ReadOutput(), "A");
+    EXPECT_EQ(second.ConvertAndReadOutput(), "A");
 }
 
 struct ArgumentsCase {
@@ -483,9 +477,7 @@ TEST_P(ArgumentsTest, HaveNoEffect)
     EXPECT_EQ(client.width, kClientWidth);
     EXPECT_EQ(client.height, kClientHeight);
     ui.Type("41");
-    ui.ClickButton1();
-    ui.Tap(XK_Tab);
-    EXPECT_EQ(ui.ReadOutput(), "A");
+    EXPECT_EQ(ui.ConvertAndReadOutput(), "A");
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -164,6 +164,13 @@ std::string MainWindowDriver::ReadOutput()
     return clipboard.Taken() ? clipboard.Read() : "";
 }
 
+std::string MainWindowDriver::ConvertAndReadOutput()
+{
+    ClickButton1();
+    Tap(XK_Tab);
+    return ReadOutput();
+}
+
 void MainWindowDriver::SyncWithProgram()
 {
     program_.SyncWithProgram(program_.MainWindow(), ToScreen(kQuietCornerX), ToScreen(kQuietCornerY));

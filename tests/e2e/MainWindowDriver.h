@@ -47,6 +47,9 @@ public:
     // With the focus in Edit1 and all of it selected (as Tab leaves it): its text,
     // empty if it has none.
     std::string ReadOutput();
+    // Clicks Button1 and tabs from it into Edit1: the output that the conversion
+    // gave, as ReadOutput reads it. Leaves the focus in Edit1, all of it selected.
+    std::string ConvertAndReadOutput();
     // Returns once the program has handled every key and click sent so far.
     void SyncWithProgram();
     // MaskEdit1's thirteen cells (a click into it, Home, Shift+End, Ctrl+C), each

@@ -44,6 +44,8 @@ protected:
     }
 
     MainWindowDriver& Ui() { return *ui_; }
+    XClient& X() { return Screen().X(); }
+    Window Main() { return Program().MainWindow(); }
 
     // The screen resolution that the program finds as it starts (Xft.dpi, or
     // LogPixels in the Wine prefix), which a test may set before SetUp.

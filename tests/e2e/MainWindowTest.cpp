@@ -29,19 +29,6 @@ const std::string kMissingCharacterMessage = "どこか一文字不足";
 constexpr int kCentringTolerance = 24;
 
 class MainWindowTest : public MainWindowFixture {
-protected:
-    Window Main() { return Program().MainWindow(); }
-    XClient& X() { return Screen().X(); }
-
-    // Types into the field from the start, converts, and checks the output, so
-    // that a test can go on from a window that has shown a result.
-    void ConvertFromStart(const std::string& typed, const std::string& expectedOutput)
-    {
-        Ui().Type(typed);
-        Ui().ClickButton1();
-        Ui().Tap(XK_Tab);
-        ASSERT_EQ(Ui().ReadOutput(), expectedOutput);
-    }
 };
 
 template <typename Case>
@@ -65,9 +52,7 @@ TEST_F(MainWindowTest, ReturningToTheWindowKeepsTheTypedCells)
     RequestActivate(X(), Main());
     X().WaitUntil([&] { return HasFocus(X(), Main()); }, "the main window to have the focus again");
     Ui().Type("B");
-    Ui().ClickButton1();
-    Ui().Tap(XK_Tab);
-    EXPECT_EQ(Ui().ReadOutput(), "JK");
+    EXPECT_EQ(Ui().ConvertAndReadOutput(), "JK");
 }
 
 struct ConversionCase {
@@ -84,9 +69,7 @@ TEST_P(ConversionTest, ClickConvertsTheTypedCellsAndKeepsThem)
 {
     const ConversionCase& c = GetParam();
     Ui().Type(c.typed);
-    Ui().ClickButton1();
-    Ui().Tap(XK_Tab);
-    EXPECT_EQ(Ui().ReadOutput(), c.output);
+    EXPECT_EQ(Ui().ConvertAndReadOutput(), c.output);
     EXPECT_EQ(Ui().ReadFieldCells(), FieldCells(c.cells));
 }
 
@@ -105,9 +88,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(MainWindowTest, EmptyCellsGiveAnEmptyOutputAndNoMessage)
 {
-    Ui().ClickButton1();
-    Ui().Tap(XK_Tab);
-    EXPECT_EQ(Ui().ReadOutput(), "");
+    EXPECT_EQ(Ui().ConvertAndReadOutput(), "");
     EXPECT_FALSE(Ui().OtherWindowShown());
 }
 
@@ -124,7 +105,8 @@ using OneCharacterCellTest = MainWindowCaseTest<OneCharacterCellCase>;
 TEST_P(OneCharacterCellTest, ClickShowsTheMessageAndLeavesTheOutputEmpty)
 {
     const OneCharacterCellCase& c = GetParam();
-    ASSERT_NO_FATAL_FAILURE(ConvertFromStart("4a", "J"));
+    Ui().Type("4a");
+    ASSERT_EQ(Ui().ConvertAndReadOutput(), "J");
     Ui().ClickMaskEdit1();
     Ui().Tap(XK_Home);
     c.makeCell(Ui());
@@ -238,9 +220,7 @@ TEST_F(MainWindowTest, SecondClickGivesTheSameOutput)
 {
     Ui().Type("4a4B");
     Ui().ClickButton1();
-    Ui().ClickButton1();
-    Ui().Tap(XK_Tab);
-    EXPECT_EQ(Ui().ReadOutput(), "JK");
+    EXPECT_EQ(Ui().ConvertAndReadOutput(), "JK");
 }
 
 struct RefusedCase {
@@ -315,7 +295,8 @@ TEST_F(MainWindowTest, TabCyclesThroughExactlyTheThreeVisibleControls)
 
 TEST_F(MainWindowTest, OutputCannotBeEdited)
 {
-    ASSERT_NO_FATAL_FAILURE(ConvertFromStart("4a", "J"));
+    Ui().Type("4a");
+    ASSERT_EQ(Ui().ConvertAndReadOutput(), "J");
     Ui().Type("zz");
     Ui().Tap(XK_BackSpace);
     Ui().Tap(XK_Delete);
@@ -334,9 +315,7 @@ TEST_F(MainWindowTest, PasteFillsTheCells)
     clipboard.Offer("48 49 21");
     Ui().Tap(XK_v, {XK_Control_L});
     X().WaitUntil([&] { return clipboard.TextRequestsServed() > 0; }, "the program to ask for the pasted text");
-    Ui().ClickButton1();
-    Ui().Tap(XK_Tab);
-    EXPECT_EQ(Ui().ReadOutput(), "HI!");
+    EXPECT_EQ(Ui().ConvertAndReadOutput(), "HI!");
 }
 
 // Codes copied from programs and dumps paste as their digits alone, each over the
@@ -359,9 +338,7 @@ TEST_F(MainWindowTest, PastedCodesInTheUsualNotationsGoInAsTheirDigits)
         clipboard.Offer(notation.pasted);
         Ui().Tap(XK_v, {XK_Control_L});
         X().WaitUntil([&] { return clipboard.TextRequestsServed() > served; }, "the program to ask for the text");
-        Ui().ClickButton1();
-        Ui().Tap(XK_Tab);
-        EXPECT_EQ(Ui().ReadOutput(), notation.output);
+        EXPECT_EQ(Ui().ConvertAndReadOutput(), notation.output);
     }
     EXPECT_EQ(Ui().Beeps(), 0);
 }

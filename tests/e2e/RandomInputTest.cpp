@@ -311,8 +311,6 @@ protected:
         }
     }
 
-    XClient& X() { return Screen().X(); }
-
     // The message dialog from a field whose first cell holds one character, checked
     // and closed: the size that every box of the run must have.
     void LearnMessageDialogSize()

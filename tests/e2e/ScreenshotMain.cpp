@@ -87,9 +87,7 @@ void TakeScreenshots(XClient& x, ProgramUnderTest& program, MainWindowDriver& ui
     Save(x, mainFrame, directory + "/main-empty.png");
 
     ui.Type("4a4B");
-    ui.ClickButton1();
-    ui.Tap(XK_Tab);
-    ui.ReadOutput();
+    ui.ConvertAndReadOutput();
     ui.Tap(XK_Tab);  // back into the field, so that the output shows unselected
     Save(x, mainFrame, directory + "/main-result.png");
 

@@ -73,19 +73,6 @@ protected:
         }
         MainWindowFixture::TearDown();
     }
-
-    Window Main() { return Program().MainWindow(); }
-    XClient& X() { return Screen().X(); }
-
-    // Types the codes from the start, converts, and leaves the focus in Edit1
-    // with all of its text selected.
-    void Convert(const std::string& typed, const std::string& expectedOutput)
-    {
-        Ui().Type(typed);
-        Ui().ClickButton1();
-        Ui().Tap(XK_Tab);
-        ASSERT_EQ(Ui().ReadOutput(), expectedOutput);
-    }
 };
 
 template <typename Case>
@@ -228,7 +215,8 @@ TEST_F(X11FieldTest, OutputSelectionDragsOutAsACopy)
     DropTarget target(Screen().DisplayName(), {20, 20, 200, 100});
     RequestActivate(X(), Main());
     X().WaitUntil([&] { return HasFocus(X(), Main()); }, "the main window to have the focus");
-    ASSERT_NO_FATAL_FAILURE(Convert("4a4B", "JK"));
+    Ui().Type("4a4B");
+    ASSERT_EQ(Ui().ConvertAndReadOutput(), "JK");
 
     ScreenPoint from = OnScreen(kOutputTextX, kOutputMiddleY);
     Rect drop = ClientRect(X(), target.TopWindow());
@@ -260,7 +248,8 @@ std::vector<std::pair<int, int>> Differences(const RgbImage& a, const RgbImage& 
 // a bar one pixel wide across the line, as MaskEdit1 draws its own.
 TEST_F(X11FieldTest, OutputCaretIsAThinBarAcrossTheLine)
 {
-    ASSERT_NO_FATAL_FAILURE(Convert("4a4B", "JK"));
+    Ui().Type("4a4B");
+    ASSERT_EQ(Ui().ConvertAndReadOutput(), "JK");
     Ui().Tap(XK_End);
     Ui().SyncWithProgram();
     Rect client = ClientRect(X(), Main());

@@ -2,28 +2,15 @@
 // whether or not a sound device exists, which makes beeps countable on Xvfb.
 #include "tests/e2e/harness/BellCounter.h"
 
-#include <X11/XKBlib.h>
+#include "tests/e2e/harness/XkbEvents.h"
 
-#include <stdexcept>
+#include <X11/XKBlib.h>
 
 namespace e2e {
 
 BellCounter::BellCounter(XClient& x) : x_(x)
 {
-    int opcode = 0;
-    int errorBase = 0;
-    int major = XkbMajorVersion;
-    int minor = XkbMinorVersion;
-    if (!XkbQueryExtension(x_.Dpy(), &opcode, &eventBase_, &errorBase, &major, &minor)) {
-        throw std::runtime_error("the X server has no XKB extension");
-    }
-    XkbSelectEvents(x_.Dpy(), XkbUseCoreKbd, XkbBellNotifyMask, XkbBellNotifyMask);
-    x_.AddListener([this](const XEvent& event) {
-        if (event.type == eventBase_ && reinterpret_cast<const XkbAnyEvent&>(event).xkb_type == XkbBellNotify) {
-            ++count_;
-        }
-    });
-    XSync(x_.Dpy(), False);
+    ListenForXkb(x_, XkbBellNotifyMask, XkbBellNotify, [this] { ++count_; });
 }
 
 void BellCounter::WaitForCount(int total, milliseconds timeout)

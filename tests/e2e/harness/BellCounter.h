@@ -15,7 +15,6 @@ public:
 
 private:
     XClient& x_;
-    int eventBase_ = 0;
     int count_ = 0;
 };
 

@@ -3,6 +3,8 @@
 // stopping it all; finding the panel's popup.
 #include "tests/e2e/harness/InputMethodSession.h"
 
+#include "tests/e2e/harness/OtherProcesses.h"
+#include "tests/e2e/harness/Pipe.h"
 #include "tests/e2e/harness/WindowProperties.h"
 
 #include <X11/Xlib.h>
@@ -85,7 +87,7 @@ std::optional<Rect> CompositionWindow(XClient& x)
 }
 
 InputMethodSession::InputMethodSession(Desktop& desktop, Panel panel)
-    : home_(MakeTemporaryDirectory("ibus-home")), address_("unix:path=" + bus_.RuntimeDirectory() + "/ibus")
+    : home_("ibus-home"), address_("unix:path=" + bus_.RuntimeDirectory() + "/ibus")
 {
     try {
         WriteSettings();
@@ -132,8 +134,7 @@ void InputMethodSession::Stop()
     // The XIM server and the portal leave the daemon for init, and what is
     // still ending may write into the home again: all of it goes first.
     daemon_.reset();
-    EndProcesses(ProcessesWith("HOME=" + home_));
-    RemoveDirectory(home_);
+    EndProcesses(ProcessesWith("HOME=" + home_.Path()));
 }
 
 std::map<std::string, std::string> InputMethodSession::ProgramEnvironment()
@@ -146,9 +147,9 @@ std::map<std::string, std::string> InputMethodSession::DaemonEnvironment(Desktop
     std::map<std::string, std::string> environment = bus_.Environment();
     environment["DISPLAY"] = desktop.DisplayName();
     environment["IBUS_ADDRESS"] = address_;
-    environment["HOME"] = home_;
-    environment["XDG_CONFIG_HOME"] = home_ + "/config";
-    environment["XDG_CACHE_HOME"] = home_ + "/cache";
+    environment["HOME"] = home_.Path();
+    environment["XDG_CONFIG_HOME"] = home_.Path() + "/config";
+    environment["XDG_CACHE_HOME"] = home_.Path() + "/cache";
     environment["GSETTINGS_BACKEND"] = "keyfile";
     environment["LC_ALL"] = "C.UTF-8";
     environment["NO_AT_BRIDGE"] = "1";
@@ -161,7 +162,7 @@ void InputMethodSession::WriteSettings() const
 {
     // The panel starts the first engine of its list; it keeps the display's
     // keyboard as it is, where it would set its own layout for each engine.
-    const std::string directory = home_ + "/config/glib-2.0/settings";
+    const std::string directory = home_.Path() + "/config/glib-2.0/settings";
     std::filesystem::create_directories(directory);
     std::ofstream(directory + "/keyfile") << "[desktop/ibus/general]\n"
                                              "preload-engines=['anthy']\n"
@@ -172,25 +173,18 @@ void InputMethodSession::WriteSettings() const
 std::string InputMethodSession::Call(const std::string& destination, const std::string& object,
                                      const std::vector<std::string>& method) const
 {
-    int pipeFds[2];
-    if (pipe2(pipeFds, O_CLOEXEC) != 0) {
-        throw std::runtime_error("cannot make a pipe for a call to ibus");
-    }
+    Pipe replyPipe("a call to ibus");
     ChildOptions call;
     call.argv = {"dbus-send", "--bus=" + address_, "--print-reply", "--dest=" + destination, object};
     call.argv.insert(call.argv.end(), method.begin(), method.end());
-    call.standardOutput = pipeFds[1];
+    call.standardOutput = replyPipe.WriteEnd();
     call.standardError = open("/dev/null", O_WRONLY | O_CLOEXEC);   // an error reply, while there is nothing yet
     std::string reply;
     {
         ChildProcess process(call);
-        close(pipeFds[1]);
+        replyPipe.CloseWriteEnd();
         close(call.standardError);
-        char buffer[4096];
-        for (ssize_t count; (count = read(pipeFds[0], buffer, sizeof buffer)) > 0;) {
-            reply.append(buffer, static_cast<std::size_t>(count));
-        }
-        close(pipeFds[0]);
+        reply = replyPipe.ReadAll();
         process.WaitForExit(kDefaultTimeout);
     }
     return reply;

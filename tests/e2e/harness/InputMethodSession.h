@@ -8,6 +8,7 @@
 #include "tests/e2e/harness/ChildProcess.h"
 #include "tests/e2e/harness/Desktop.h"
 #include "tests/e2e/harness/SessionBus.h"
+#include "tests/e2e/harness/TemporaryDirectory.h"
 #include "tests/e2e/harness/WindowTree.h"
 
 #include <map>
@@ -47,7 +48,7 @@ private:
     void WaitForEngine(Desktop& desktop, const std::string& engine);
 
     SessionBus bus_;
-    std::string home_;
+    TemporaryDirectory home_;
     std::string address_;
     std::unique_ptr<ChildProcess> daemon_;
 };

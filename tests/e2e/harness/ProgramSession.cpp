@@ -32,8 +32,8 @@
 #include "tests/e2e/harness/ProgramSession.h"
 
 #include "tests/e2e/harness/ClientSync.h"
+#include "tests/e2e/harness/Pipe.h"
 
-#include <fcntl.h>
 #include <poll.h>
 #include <unistd.h>
 
@@ -70,37 +70,6 @@ void Nudge(XClient& x, Window window)
 {
     x.SendClientMessage(window, window, "HEX2ASCII_E2E_NUDGE", {0, 0, 0, 0, 0}, NoEventMask);
 }
-
-class Pipe {
-public:
-    Pipe()
-    {
-        if (pipe2(fds_, O_CLOEXEC) != 0) {
-            throw std::runtime_error("cannot create a pipe for the Wine helper");
-        }
-    }
-    ~Pipe()
-    {
-        CloseReadEnd();
-        CloseWriteEnd();
-    }
-    Pipe(const Pipe&) = delete;
-    Pipe& operator=(const Pipe&) = delete;
-    int ReadEnd() const { return fds_[0]; }
-    int WriteEnd() const { return fds_[1]; }
-    void CloseReadEnd() { Close(fds_[0]); }
-    void CloseWriteEnd() { Close(fds_[1]); }
-
-private:
-    static void Close(int& fd)
-    {
-        if (fd >= 0) {
-            close(fd);
-            fd = -1;
-        }
-    }
-    int fds_[2] = {-1, -1};
-};
 
 }  // namespace
 
@@ -203,8 +172,8 @@ private:
 
     std::string pending_;
 
-    Pipe toHelper_;
-    Pipe fromHelper_;
+    Pipe toHelper_{"requests to the Wine helper"};
+    Pipe fromHelper_{"answers from the Wine helper"};
     std::unique_ptr<ChildProcess> process_;
 };
 

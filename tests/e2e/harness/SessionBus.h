@@ -4,13 +4,11 @@
 #pragma once
 
 #include "tests/e2e/harness/ChildProcess.h"
-
-#include <sys/types.h>
+#include "tests/e2e/harness/TemporaryDirectory.h"
 
 #include <map>
 #include <memory>
 #include <string>
-#include <vector>
 
 namespace e2e {
 
@@ -22,25 +20,16 @@ public:
     SessionBus& operator=(const SessionBus&) = delete;
 
     const std::string& Address() const { return address_; }
-    const std::string& RuntimeDirectory() const { return runtimeDirectory_; }
+    const std::string& RuntimeDirectory() const { return runtimeDirectory_.Path(); }
     // What a program of the session has in its environment: the bus and the runtime directory.
     std::map<std::string, std::string> Environment() const;
 
 private:
     void Stop();
 
-    std::string runtimeDirectory_;
+    TemporaryDirectory runtimeDirectory_;  // goes after everything that the session started
     std::unique_ptr<ChildProcess> daemon_;
     std::string address_;
 };
-
-// A directory of the harness's own under /tmp, removed with what is in it.
-std::string MakeTemporaryDirectory(const std::string& purpose);
-void RemoveDirectory(const std::string& path);
-// The processes that have variable (NAME=value) in their environment.
-std::vector<pid_t> ProcessesWith(const std::string& variable);
-// Ends processes that are not the harness's children by their PIDs: SIGTERM,
-// a bounded wait for them to go, then SIGKILL.
-void EndProcesses(const std::vector<pid_t>& pids);
 
 }  // namespace e2e

@@ -6,7 +6,6 @@
 #include "tests/e2e/harness/WindowManagerRequests.h"
 #include "tests/e2e/harness/WindowProperties.h"
 
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <stdexcept>
@@ -37,15 +36,6 @@ std::vector<std::string> CommandOf(WindowManagerKind kind)
         break;
     }
     throw std::logic_error("no window manager to start");
-}
-
-std::string MakeHome(const std::string& name)
-{
-    std::string path = (std::filesystem::temp_directory_path() / ("hex2ascii-" + name + "-home-XXXXXX")).string();
-    if (mkdtemp(path.data()) == nullptr) {
-        throw std::runtime_error("cannot make a home directory for " + name);
-    }
-    return path;
 }
 
 // fluxbox's own style has a picture for the background, which it hands to a
@@ -83,39 +73,20 @@ WindowManager::WindowManager(XClient& x, const std::string& displayName, WindowM
     options.argv = CommandOf(kind);
     options.environment = {{"DISPLAY", displayName}};
     if (kind != WindowManagerKind::Openbox) {
-        home_ = MakeHome(name);
-        options.environment["HOME"] = home_;
+        home_.emplace(name + "-home");
+        options.environment["HOME"] = home_->Path();
+        WriteSettings(kind, home_->Path());
     }
     options.silent = true;
-    try {
-        if (!home_.empty()) {
-            WriteSettings(kind, home_);
-        }
-        process_ = std::make_unique<ChildProcess>(options);
-        x.WaitUntil([&] { return Manages(x) || process_->Poll().has_value(); }, name + " to manage the screen");
-        if (auto ended = process_->Poll()) {
-            throw std::runtime_error(name + " ended at start-up with " + ended->Describe());
-        }
-        // Announced is not yet ready: wait until it answers a request.
-        SyncWithWindowManager(x);
-    } catch (...) {
-        Stop();
-        throw;
+    // Should the start fail, the members already made stop the window manager
+    // and then remove its home, as they do when the object goes away.
+    process_ = std::make_unique<ChildProcess>(options);
+    x.WaitUntil([&] { return Manages(x) || process_->Poll().has_value(); }, name + " to manage the screen");
+    if (auto ended = process_->Poll()) {
+        throw std::runtime_error(name + " ended at start-up with " + ended->Describe());
     }
-}
-
-WindowManager::~WindowManager()
-{
-    Stop();
-}
-
-void WindowManager::Stop()
-{
-    process_.reset();
-    if (!home_.empty()) {
-        std::error_code ignored;
-        std::filesystem::remove_all(home_, ignored);
-    }
+    // Announced is not yet ready: wait until it answers a request.
+    SyncWithWindowManager(x);
 }
 
 }  // namespace e2e

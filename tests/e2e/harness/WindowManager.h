@@ -3,9 +3,11 @@
 #pragma once
 
 #include "tests/e2e/harness/ChildProcess.h"
+#include "tests/e2e/harness/TemporaryDirectory.h"
 #include "tests/e2e/harness/XClient.h"
 
 #include <memory>
+#include <optional>
 #include <string>
 
 namespace e2e {
@@ -20,16 +22,14 @@ class WindowManager {
 public:
     // kind is not Bare.
     WindowManager(XClient& x, const std::string& displayName, WindowManagerKind kind);
-    ~WindowManager();
     WindowManager(const WindowManager&) = delete;
     WindowManager& operator=(const WindowManager&) = delete;
 
 private:
-    void Stop();
-
     // fluxbox and icewm write their settings into the home directory: a fresh
     // one of their own keeps the user's out of the test and the test's out of it.
-    std::string home_;
+    // Declared first, so that it is removed after the window manager has stopped.
+    std::optional<TemporaryDirectory> home_;
     std::unique_ptr<ChildProcess> process_;
 };
 

@@ -53,9 +53,7 @@ endif()
 # and uninstalled again. A test of its own, registered by name, as its environment
 # carries one variable more than gtest_discover_tests can pass.
 set(windowsInstaller ${HEX2ASCII_WINDOWS_BUILD}/packaging/hex2ascii-${PROJECT_VERSION}.msi)
-add_executable(e2e_installer_test InstallerTest.cpp)
-hex2ascii_warnings(e2e_installer_test)
-target_link_libraries(e2e_installer_test PRIVATE e2e_harness GTest::gtest GTest::gtest_main)
+hex2ascii_e2e_executable(e2e_installer_test SOURCES InstallerTest.cpp)
 target_compile_definitions(e2e_installer_test PRIVATE HEX2ASCII_INSTALL_PROBE="${wineHelpers}/install-probe.exe"
   HEX2ASCII_PROGRAM_ICON="${PROJECT_SOURCE_DIR}/shell/MAINICON.ico")
 set(installerTest InstallerTest.InstallsForTheUserRunsFromTheStartMenuAndUninstallsWithoutATrace)

@@ -18,12 +18,14 @@
 
 #include <algorithm>
 #include <cstdlib>
-#include <cstring>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace {
 
@@ -51,7 +53,10 @@ const TitleCase TitleCases[] = {
     {"😀Tool.bin", "😀tool", std::nullopt},
 };
 
-constexpr const char* OnlyTheTitleTest = "--gtest_filter=ApplicationTitle.MatchesTheRunningExecutable";
+// The test that a copy of this executable runs alone; each copy must report that it
+// ran just this one, as a filter that matches no test runs nothing and still succeeds.
+constexpr std::string_view TitleTest = "ApplicationTitle.MatchesTheRunningExecutable";
+const std::string OnlyTheTitleTest = "--gtest_filter=" + std::string(TitleTest);
 
 // File names in UTF-8 on every platform (a std::string path is in the ANSI code page on Windows).
 fs::path PathFromUtf8(std::string_view utf8)
@@ -73,11 +78,12 @@ fs::path OwnExecutable()
     return buffer;
 }
 
-int RunProgram(const fs::path& program)
+int RunProgram(const fs::path& program, const fs::path& report)
 {
     // The program's own name first, quoted, as a command line starts.
     std::wstring commandLine = L"\"" + program.native() + L"\" --gtest_brief=1 ";
-    commandLine += std::wstring(OnlyTheTitleTest, OnlyTheTitleTest + std::strlen(OnlyTheTitleTest));
+    commandLine += std::wstring(OnlyTheTitleTest.begin(), OnlyTheTitleTest.end());
+    commandLine += L" \"--gtest_output=xml:" + report.native() + L"\"";
     STARTUPINFOW startup{};
     startup.cb = sizeof startup;
     PROCESS_INFORMATION process{};
@@ -98,11 +104,13 @@ fs::path OwnExecutable()
     return fs::read_symlink("/proc/self/exe");
 }
 
-int RunProgram(const fs::path& program)
+int RunProgram(const fs::path& program, const fs::path& report)
 {
+    const std::string output = "--gtest_output=xml:" + report.native();
     const pid_t child = fork();
     if (child == 0) {
-        execl(program.c_str(), program.c_str(), OnlyTheTitleTest, "--gtest_brief=1", static_cast<char*>(nullptr));
+        execl(program.c_str(), program.c_str(), OnlyTheTitleTest.c_str(), "--gtest_brief=1", output.c_str(),
+              static_cast<char*>(nullptr));
         _exit(127);
     }
     int status = 0;
@@ -111,9 +119,45 @@ int RunProgram(const fs::path& program)
 }
 #endif
 
+// What a run of a copy of this executable left: its exit status and the tests that
+// its GoogleTest report says ran to completion, as "Suite.Name".
+struct CopyRun {
+    int ExitStatus;
+    std::vector<std::string> CompletedTests;
+};
+
+// The value of one attribute of an XML element's opening tag.
+std::string Attribute(std::string_view element, std::string_view name)
+{
+    const std::string opening = " " + std::string(name) + "=\"";
+    const auto start = element.find(opening);
+    if (start == std::string_view::npos) {
+        return {};
+    }
+    const auto valueStart = start + opening.size();
+    return std::string(element.substr(valueStart, element.find('"', valueStart) - valueStart));
+}
+
+// The tests that a GoogleTest XML report shows as run to completion; a skipped
+// test, or one never run, is not among them.
+std::vector<std::string> CompletedTests(const fs::path& report)
+{
+    std::ifstream file(report);
+    const std::string text((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+    std::vector<std::string> completed;
+    constexpr std::string_view testCase = "<testcase ";
+    for (auto at = text.find(testCase); at != std::string::npos; at = text.find(testCase, at + testCase.size())) {
+        const std::string_view element = std::string_view(text).substr(at, text.find('>', at) - at);
+        if (Attribute(element, "result") == "completed") {
+            completed.push_back(Attribute(element, "classname") + "." + Attribute(element, "name"));
+        }
+    }
+    return completed;
+}
+
 // Runs a copy of this executable under another file name with just the test that
-// checks the titles against that name, and gives its exit status.
-int RunCopyNamed(const fs::path& directory, std::string_view fileName)
+// checks the titles against that name.
+CopyRun RunCopyNamed(const fs::path& directory, std::string_view fileName)
 {
     const fs::path copy = directory / PathFromUtf8(fileName);
 #ifdef _WIN32
@@ -127,7 +171,10 @@ int RunCopyNamed(const fs::path& directory, std::string_view fileName)
         fs::copy_file(OwnExecutable(), copy, fs::copy_options::overwrite_existing);
     }
 #endif
-    return RunProgram(copy);
+    const fs::path report = directory / "report.xml";
+    fs::remove(report);   // so that no earlier copy's report speaks for this one
+    const int exitStatus = RunProgram(copy, report);
+    return {exitStatus, CompletedTests(report)};
 }
 
 TEST(ApplicationTitle, MatchesTheRunningExecutable)
@@ -154,7 +201,10 @@ TEST(ApplicationTitle, FollowsTheExecutablesFileName)
     const fs::path directory = fs::temp_directory_path() / ("application_tests." + std::to_string(processId));
     fs::create_directories(directory);
     for (const TitleCase& c : TitleCases) {
-        EXPECT_EQ(RunCopyNamed(directory, c.FileName), 0) << "run as " << c.FileName;
+        SCOPED_TRACE(testing::Message() << "run as " << c.FileName);
+        const CopyRun run = RunCopyNamed(directory, c.FileName);
+        EXPECT_EQ(run.ExitStatus, 0);
+        EXPECT_EQ(run.CompletedTests, std::vector<std::string>{std::string(TitleTest)});
     }
     fs::remove_all(directory);
 }
