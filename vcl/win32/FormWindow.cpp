@@ -1,8 +1,9 @@
 // A form's top-level window: its client size that the user cannot change, its
 // titles, closing, minimising with the application, modality, the dialog keys
 // that the dialog manager turns into IDOK and IDCANCEL, and the focus kept
-// across activation.
+// across activation, and the accessible object a screen reader asks it for.
 #include "vcl/controls/Form.h"
+#include "vcl/msaa/MsaaServer.h"
 #include "vcl/support/SysUtils.h"
 #include "vcl/win32/ApplicationWindow.h"
 #include "vcl/win32/KeyInput.h"
@@ -10,6 +11,7 @@
 #include "vcl/win32/Win32Toolkit.h"
 #include "vcl/win32/WindowClasses.h"
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -193,6 +195,13 @@ LRESULT TFormWindow::Handle(UINT message, WPARAM wParam, LPARAM lParam)
         }
         break;
     case WM_SETFOCUS: RestoreFocus(); return 0;
+    case WM_GETOBJECT:
+        if (Form() != nullptr) {
+            if (std::optional<LRESULT> answer = AnswerGetObject(*Form(), wParam, lParam)) {
+                return *answer;
+            }
+        }
+        break;
     case WM_DPICHANGED:
         // Moved over to a screen of another resolution: the form scales its
         // layout as it did at start, at the place the system suggests.
