@@ -135,7 +135,7 @@ HRESULT TMsaaObject::QueryInterface(REFIID iid, void** result)
     if (result == nullptr) {
         return E_POINTER;
     }
-    if (iid == IID_IUnknown || iid == IID_IDispatch || iid == IID_IAccessible) {
+    if (iid == __uuidof(IUnknown) || iid == __uuidof(IDispatch) || iid == __uuidof(IAccessible)) {
         *result = static_cast<IAccessible*>(this);
         AddRef();
         return S_OK;

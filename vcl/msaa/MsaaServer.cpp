@@ -37,7 +37,7 @@ std::optional<LRESULT> AnswerGetObject(TControl& form, WPARAM wParam, LPARAM lPa
         SetAccessibilityListener(&listener);
     }
     IAccessible* object = TMsaaObject::Of(AccessibleOf(form));
-    LRESULT result = LresultFromObject(IID_IAccessible, wParam, object);
+    LRESULT result = LresultFromObject(__uuidof(IAccessible), wParam, object);
     object->Release();
     return result;
 }
