@@ -15,16 +15,14 @@
 
 #include "tests/e2e/MainWindowDriver.h"
 #include "tests/e2e/harness/ChildProcess.h"
-#include "tests/e2e/harness/Pipe.h"
 #include "tests/e2e/harness/Desktop.h"
 #include "tests/e2e/harness/ProgramCommand.h"
 #include "tests/e2e/harness/ProgramSession.h"
 #include "tests/e2e/harness/ProgramUnderTest.h"
 #include "tests/e2e/harness/WindowManagerRequests.h"
 #include "tests/e2e/harness/WindowProperties.h"
+#include "tests/e2e/harness/WineRun.h"
 
-#include <fcntl.h>
-#include <poll.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -60,7 +58,6 @@ const std::string kPublisher = "hex2ascii developers";
 // Where a per-user package puts a program, below the user's profile.
 const std::string kInstalledProgramTail = "\\AppData\\Local\\Programs\\hex2ascii\\hex2ascii.exe";
 // A Wine program's start and an installation take seconds on a loaded machine.
-constexpr milliseconds kWineCommandTimeout{120000};
 
 std::string RequiredEnvironment(const char* name)
 {
@@ -99,38 +96,6 @@ std::vector<std::vector<std::string>> Records(const std::string& output, const s
         }
     }
     return records;
-}
-
-struct Outcome {
-    ExitStatus status;
-    std::string output;
-};
-
-// Runs a Wine program to its end and collects its standard output. The output is
-// read while the program runs and taken as it stands once it has ended: Wine's own
-// processes, started with it, may hold the pipe open for much longer.
-Outcome RunToEnd(const ProgramCommand& command, const std::string& displayName)
-{
-    Pipe output("the standard output of " + command.executable);
-    fcntl(output.ReadEnd(), F_SETFL, O_NONBLOCK);
-    ChildOptions options = command.OnDisplay(displayName);
-    options.standardOutput = output.WriteEnd();
-    ChildProcess child(options);
-    output.CloseWriteEnd();
-    Outcome outcome;
-    Deadline deadline(kWineCommandTimeout);
-    std::optional<ExitStatus> status;
-    while (!(status = child.Poll())) {
-        if (deadline.Expired()) {
-            throw TimeoutError(command.executable + " to end", kWineCommandTimeout);
-        }
-        pollfd readable{output.ReadEnd(), POLLIN, 0};
-        poll(&readable, 1, 50);
-        outcome.output += output.ReadAll();
-    }
-    outcome.output += output.ReadAll();
-    outcome.status = *status;
-    return outcome;
 }
 
 struct InstalledProduct {
