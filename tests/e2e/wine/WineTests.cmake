@@ -22,8 +22,11 @@ hex2ascii_cross_build(${wineHelpers}/e2e-probe-hook.dll SOURCES ${CMAKE_CURRENT_
   OPTIONS -shared)
 hex2ascii_cross_build(${wineHelpers}/install-probe.exe SOURCES ${CMAKE_CURRENT_SOURCE_DIR}/wine/InstallProbe.cpp
   LIBRARIES -lmsi -lole32 -lshell32 -luuid)
+# The screen reader's view through MSAA (MsaaClient.cpp).
+hex2ascii_cross_build(${wineHelpers}/msaa-client.exe SOURCES ${CMAKE_CURRENT_SOURCE_DIR}/wine/MsaaClient.cpp
+  LIBRARIES -loleacc -lole32 -loleaut32 -luuid -lshell32)
 add_custom_target(e2e_wine_helpers DEPENDS ${wineHelpers}/input-probe.exe ${wineHelpers}/e2e-probe-hook.dll
-  ${wineHelpers}/install-probe.exe)
+  ${wineHelpers}/install-probe.exe ${wineHelpers}/msaa-client.exe)
 add_dependencies(e2e_harness e2e_wine_helpers)
 target_compile_definitions(e2e_harness PRIVATE HEX2ASCII_WINE_LOADER="${HEX2ASCII_WINE_LOADER}"
   HEX2ASCII_WINESERVER="${HEX2ASCII_WINESERVER}" HEX2ASCII_WINE_INPUT_PROBE="${wineHelpers}/input-probe.exe")
@@ -47,6 +50,12 @@ if(TARGET e2e_lifecycle_test)
     TEST_FILTER "-*SignalTest.*:LifecycleTest.LostXServer*:*NoDisplayTest.*"
     PROPERTIES ${wineProperties})
 endif()
+
+# The program as a Windows screen reader reads it, through MSAA.
+hex2ascii_e2e_executable(e2e_msaa_test SOURCES MsaaTest.cpp harness/ProgramFixture.cpp)
+target_compile_definitions(e2e_msaa_test PRIVATE HEX2ASCII_MSAA_CLIENT="${wineHelpers}/msaa-client.exe")
+gtest_discover_tests(e2e_msaa_test TEST_PREFIX e2e.wine. NO_PRETTY_VALUES DISCOVERY_MODE PRE_TEST
+  PROPERTIES ${wineProperties})
 
 # The installer of that build tree (its windows preset builds it) installed with
 # msiexec into the prefix, its program run from the Start menu's shortcut and used,

@@ -1,0 +1,165 @@
+// The Windows program as a screen reader on Windows reads it, through MSAA: the
+// tree under the main window's client object, as the tests' own client
+// (wine/MsaaClient.cpp) walks it under Wine, before and after the user's input.
+#include <gtest/gtest.h>
+
+#include "tests/e2e/MainWindowFixture.h"
+#include "tests/e2e/harness/WineRun.h"
+
+#include <regex>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#ifndef HEX2ASCII_MSAA_CLIENT
+#define HEX2ASCII_MSAA_CLIENT ""
+#endif
+
+namespace e2e {
+namespace {
+
+const std::string kCaption = "変換！";
+const std::string kLabel = "16進数をASCII文字コードに変換します";
+const std::string kButton = "↓　　変　換　　↓";
+const std::string kEmptyField = "__:__:__:__:__:__:__:__:__:__:__:__:__";
+
+// oleacc.h's roles and states.
+constexpr long kRoleClient = 10;
+constexpr long kRolePane = 16;
+constexpr long kRoleStaticText = 41;
+constexpr long kRoleText = 42;
+constexpr long kRolePushButton = 43;
+constexpr unsigned long kUnavailable = 0x1;
+constexpr unsigned long kFocused = 0x4;
+constexpr unsigned long kReadOnly = 0x40;
+constexpr unsigned long kInvisible = 0x8000;
+constexpr unsigned long kFocusable = 0x100000;
+
+struct MsaaObject {
+    int depth = 0;
+    long role = 0;
+    std::string name;
+    std::string value;
+    unsigned long states = 0;
+    long x = 0, y = 0, w = 0, h = 0;
+    std::string action;
+};
+
+struct MsaaTree {
+    std::vector<MsaaObject> objects;
+    std::string focus;   // the focus line's object, as the client wrote it
+};
+
+MsaaTree ParseTree(const std::string& output)
+{
+    static const std::regex line(
+        R"re((\d+) (-?\d+) "(.*)" value="(.*)" states=0x([0-9a-f]+) loc=(-?\d+),(-?\d+),(-?\d+),(-?\d+) action="(.*)")re");
+    MsaaTree tree;
+    std::istringstream in(output);
+    std::string text;
+    std::smatch m;
+    while (std::getline(in, text)) {
+        if (!text.empty() && text.back() == '\r') {
+            text.pop_back();   // the console's line ends
+        }
+        if (text.rfind("focus ", 0) == 0) {
+            tree.focus = text.substr(6);
+        } else if (std::regex_match(text, m, line)) {
+            tree.objects.push_back({std::stoi(m[1]), std::stol(m[2]), m[3], m[4], std::stoul(m[5], nullptr, 16),
+                                    std::stol(m[6]), std::stol(m[7]), std::stol(m[8]), std::stol(m[9]), m[10]});
+        } else {
+            ADD_FAILURE() << "msaa-client.exe wrote: " << text;
+        }
+    }
+    return tree;
+}
+
+class MsaaTest : public MainWindowFixture {
+protected:
+    MsaaTree ReadTree()
+    {
+        Ui().SyncWithProgram();
+        Outcome outcome = RunToEnd(Session().Command().For(HEX2ASCII_MSAA_CLIENT).With({kCaption}),
+                                   Screen().DisplayName());
+        EXPECT_TRUE(outcome.status.exited && outcome.status.code == 0) << outcome.status.Describe();
+        return ParseTree(outcome.output);
+    }
+};
+
+struct Expected {
+    int depth;
+    long role;
+    std::string name;
+    std::string value;
+    unsigned long states;   // among others
+    unsigned long absent;
+    std::string action;
+};
+
+void ExpectTree(const MsaaTree& tree, const std::vector<Expected>& expected)
+{
+    ASSERT_EQ(tree.objects.size(), expected.size()) << "the hidden memos are not there";
+    for (std::size_t i = 0; i < expected.size(); ++i) {
+        const MsaaObject& object = tree.objects[i];
+        const Expected& e = expected[i];
+        EXPECT_EQ(object.depth, e.depth) << i;
+        EXPECT_EQ(object.role, e.role) << i;
+        EXPECT_EQ(object.name, e.name) << i;
+        EXPECT_EQ(object.value, e.value) << i;
+        EXPECT_EQ(object.states & e.states, e.states) << i << " lacks states";
+        EXPECT_EQ(object.states & e.absent, 0u) << i << " has states it should not";
+        EXPECT_EQ(object.action, e.action) << i;
+    }
+}
+
+// Where each control is drawn lies within the form's client area, on the screen.
+void ExpectPlacesInTheWindow(const MsaaTree& tree)
+{
+    ASSERT_FALSE(tree.objects.empty());
+    const MsaaObject& form = tree.objects.front();
+    EXPECT_GT(form.w, 0);
+    EXPECT_GT(form.h, 0);
+    for (const MsaaObject& object : tree.objects) {
+        EXPECT_GT(object.w, 0) << object.name;
+        EXPECT_GT(object.h, 0) << object.name;
+        EXPECT_TRUE(object.x >= form.x && object.y >= form.y && object.x + object.w <= form.x + form.w &&
+                    object.y + object.h <= form.y + form.h)
+            << object.role << " \"" << object.name << "\" at " << object.x << ',' << object.y << ' ' << object.w
+            << 'x' << object.h;
+    }
+}
+
+std::vector<Expected> TreeWith(const std::string& field, const std::string& output)
+{
+    return {
+        {0, kRoleClient, kCaption, "", 0, kUnavailable | kInvisible, ""},
+        {1, kRolePane, "", "", 0, kFocusable | kInvisible, ""},
+        {2, kRoleStaticText, kLabel, "", 0, kFocusable | kInvisible, ""},
+        {2, kRoleText, kLabel, field, kFocusable, kReadOnly | kUnavailable | kInvisible, ""},
+        {2, kRolePushButton, kButton, "", kFocusable, kUnavailable | kInvisible, "押す"},
+        {2, kRoleText, "", output, kFocusable | kReadOnly, kUnavailable | kInvisible, ""},
+    };
+}
+
+TEST_F(MsaaTest, TheReaderSeesTheFormsControlsWithTheirRolesNamesValuesStatesAndPlaces)
+{
+    ASSERT_NE(std::string(HEX2ASCII_MSAA_CLIENT), "") << "this build has no msaa-client.exe";
+    const MsaaTree tree = ReadTree();
+    ExpectTree(tree, TreeWith(kEmptyField, ""));
+    ASSERT_EQ(tree.objects.size(), 6u);
+    EXPECT_TRUE(tree.objects[3].states & kFocused) << "the field has the focus as the program starts";
+    EXPECT_FALSE(tree.objects[5].states & kFocused);
+    EXPECT_EQ(tree.focus.substr(0, tree.focus.find(" value=")), std::to_string(kRoleText) + " \"" + kLabel + "\"");
+    ExpectPlacesInTheWindow(tree);
+}
+
+TEST_F(MsaaTest, TheFieldsValuesFollowTheTypingAndTheConversion)
+{
+    ASSERT_NE(std::string(HEX2ASCII_MSAA_CLIENT), "") << "this build has no msaa-client.exe";
+    Ui().Type("4a4B");
+    EXPECT_EQ(Ui().ConvertAndReadOutput(), "JK");   // what a sighted user sees
+    ExpectTree(ReadTree(), TreeWith("4a:4B:__:__:__:__:__:__:__:__:__:__:__", "JK"));
+}
+
+}  // namespace
+}  // namespace e2e
