@@ -43,6 +43,7 @@ struct MsaaObject {
     unsigned long states = 0;
     long x = 0, y = 0, w = 0, h = 0;
     std::string action;
+    std::string hit;   // what the hit test names at the middle
 };
 
 struct MsaaTree {
@@ -53,7 +54,7 @@ struct MsaaTree {
 MsaaTree ParseTree(const std::string& output)
 {
     static const std::regex line(
-        R"re((\d+) (-?\d+) "(.*)" value="(.*)" states=0x([0-9a-f]+) loc=(-?\d+),(-?\d+),(-?\d+),(-?\d+) action="(.*)")re");
+        R"re((\d+) (-?\d+) "(.*)" value="(.*)" states=0x([0-9a-f]+) loc=(-?\d+),(-?\d+),(-?\d+),(-?\d+) action="(.*)" hit="(.*)")re");
     MsaaTree tree;
     std::istringstream in(output);
     std::string text;
@@ -66,7 +67,7 @@ MsaaTree ParseTree(const std::string& output)
             tree.focus = text.substr(6);
         } else if (std::regex_match(text, m, line)) {
             tree.objects.push_back({std::stoi(m[1]), std::stol(m[2]), m[3], m[4], std::stoul(m[5], nullptr, 16),
-                                    std::stol(m[6]), std::stol(m[7]), std::stol(m[8]), std::stol(m[9]), m[10]});
+                                    std::stol(m[6]), std::stol(m[7]), std::stol(m[8]), std::stol(m[9]), m[10], m[11]});
         } else {
             ADD_FAILURE() << "msaa-client.exe wrote: " << text;
         }
@@ -151,6 +152,12 @@ TEST_F(MsaaTest, TheReaderSeesTheFormsControlsWithTheirRolesNamesValuesStatesAnd
     EXPECT_FALSE(tree.objects[5].states & kFocused);
     EXPECT_EQ(tree.focus.substr(0, tree.focus.find(" value=")), std::to_string(kRoleText) + " \"" + kLabel + "\"");
     ExpectPlacesInTheWindow(tree);
+    const MsaaObject& field = tree.objects[3];
+    EXPECT_EQ((Rect{int(field.x), int(field.y), int(field.w), int(field.h)}), Ui().MaskEdit1OnScreen());
+    // The hit test finds each control at its middle (the form's middle is the button's).
+    for (std::size_t i = 2; i < tree.objects.size(); ++i) {
+        EXPECT_EQ(tree.objects[i].hit, std::to_string(tree.objects[i].role) + " " + tree.objects[i].name) << i;
+    }
 }
 
 TEST_F(MsaaTest, TheFieldsValuesFollowTheTypingAndTheConversion)

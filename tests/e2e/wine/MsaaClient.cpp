@@ -3,8 +3,9 @@
 // Windows does, through MSAA. Given a window's title, it walks the tree
 // from the window's client object (AccessibleObjectFromWindow, OBJID_CLIENT) with
 // AccessibleChildren, depth first, and writes a line for each object, in UTF-8:
-//   DEPTH ROLE "NAME" value="VALUE" states=0xSTATES loc=X,Y,W,H action="ACTION"
-// ROLE as a number, the location on the screen. Then a line "focus ROLE "NAME""
+//   DEPTH ROLE "NAME" value="VALUE" states=0xSTATES loc=X,Y,W,H action="ACTION" hit="HIT"
+// ROLE as a number, the location on the screen, HIT what the client's hit test
+// names at the location's middle ("ROLE NAME", "self" or "none"). Then a line "focus ROLE "NAME""
 // for the object that get_accFocus of the client names, or "focus none".
 // Exit code 0; 2 with a line on standard error if no window has the title or it
 // answers no object.
@@ -76,9 +77,37 @@ std::string Describe(IAccessible& object, const VARIANT& child)
     return line + numbers + " action=\"" + actionText + "\"";
 }
 
-void Walk(IAccessible& object, int depth)
+// What the client's hit test names at the middle of object: "ROLE NAME", "self"
+// for the client itself, or "none".
+std::string HitAtMiddle(IAccessible& client, IAccessible& object)
 {
-    std::printf("%d %s\n", depth, Describe(object, Self()).c_str());
+    long x = 0, y = 0, w = 0, h = 0;
+    object.accLocation(&x, &y, &w, &h, Self());
+    VARIANT hit;
+    VariantInit(&hit);
+    std::string answer = "none";
+    if (client.accHitTest(x + w / 2, y + h / 2, &hit) == S_OK) {
+        IAccessible* own = nullptr;
+        if (hit.vt == VT_I4 && hit.lVal == CHILDID_SELF) {
+            answer = "self";
+        } else if (hit.vt == VT_DISPATCH && hit.pdispVal != nullptr &&
+                   SUCCEEDED(hit.pdispVal->QueryInterface(__uuidof(IAccessible), reinterpret_cast<void**>(&own)))) {
+            VARIANT role;
+            VariantInit(&role);
+            BSTR name = nullptr;
+            HRESULT roleResult = own->get_accRole(Self(), &role);
+            HRESULT nameResult = own->get_accName(Self(), &name);
+            answer = std::to_string(Number(roleResult, role)) + " " + Taken(nameResult, name);
+            own->Release();
+        }
+    }
+    VariantClear(&hit);
+    return answer;
+}
+
+void Walk(IAccessible& client, IAccessible& object, int depth)
+{
+    std::printf("%d %s hit=\"%s\"\n", depth, Describe(object, Self()).c_str(), HitAtMiddle(client, object).c_str());
     long count = 0;
     object.get_accChildCount(&count);
     std::vector<VARIANT> children(static_cast<std::size_t>(count > 0 ? count : 0));
@@ -89,10 +118,10 @@ void Walk(IAccessible& object, int depth)
             IAccessible* own = nullptr;
             if (child.vt == VT_DISPATCH && child.pdispVal != nullptr &&
                 SUCCEEDED(child.pdispVal->QueryInterface(__uuidof(IAccessible), reinterpret_cast<void**>(&own)))) {
-                Walk(*own, depth + 1);
+                Walk(client, *own, depth + 1);
                 own->Release();
             } else if (child.vt == VT_I4) {
-                std::printf("%d %s\n", depth + 1, Describe(object, child).c_str());
+                std::printf("%d %s hit=\"\"\n", depth + 1, Describe(object, child).c_str());
             }
             VariantClear(&child);
         }
@@ -145,7 +174,7 @@ int main()
         CoUninitialize();
         return 2;
     }
-    Walk(*client, 0);
+    Walk(*client, *client, 0);
     PrintFocus(*client);
     client->Release();
     CoUninitialize();
