@@ -4,6 +4,7 @@
 #include "vcl/msaa/MsaaObject.h"
 
 #include "vcl/accessibility/Accessible.h"
+#include "vcl/msaa/OleFunctions.h"
 #include "vcl/win32/WideText.h"
 
 #include <string>
@@ -65,6 +66,12 @@ long StatesOf(TAccessibleStates states)
 std::wstring ActionText(const std::string& action)
 {
     return action == "click" ? std::wstring(L"\u62BC\u3059") : WideText(action);   // 押す
+}
+
+// What VariantInit does, without loading its library before a reader comes.
+void Empty(VARIANT* variant)
+{
+    variant->vt = VT_EMPTY;
 }
 
 bool Contains(const TRect& r, long x, long y)
@@ -190,7 +197,7 @@ HRESULT TMsaaObject::Text(const VARIANT& child, BSTR* result, Read read) const
     if (text.empty()) {
         return S_FALSE;
     }
-    *result = SysAllocStringLen(text.data(), static_cast<UINT>(text.size()));
+    *result = OleFunctions()->SysAllocStringLen(text.data(), static_cast<UINT>(text.size()));
     return *result != nullptr ? S_OK : E_OUTOFMEMORY;
 }
 
@@ -267,7 +274,7 @@ HRESULT TMsaaObject::get_accDefaultAction(VARIANT child, BSTR* action)
 
 HRESULT TMsaaObject::get_accRole(VARIANT child, VARIANT* role)
 {
-    VariantInit(role);
+    Empty(role);
     TAccessible* object = Resolve(child);
     if (object == nullptr) {
         return object_ == nullptr ? CO_E_OBJNOTCONNECTED : E_INVALIDARG;
@@ -279,7 +286,7 @@ HRESULT TMsaaObject::get_accRole(VARIANT child, VARIANT* role)
 
 HRESULT TMsaaObject::get_accState(VARIANT child, VARIANT* state)
 {
-    VariantInit(state);
+    Empty(state);
     TAccessible* object = Resolve(child);
     if (object == nullptr) {
         return object_ == nullptr ? CO_E_OBJNOTCONNECTED : E_INVALIDARG;
@@ -291,7 +298,7 @@ HRESULT TMsaaObject::get_accState(VARIANT child, VARIANT* state)
 
 HRESULT TMsaaObject::get_accFocus(VARIANT* focus)
 {
-    VariantInit(focus);
+    Empty(focus);
     if (object_ == nullptr) {
         return CO_E_OBJNOTCONNECTED;
     }
@@ -305,7 +312,7 @@ HRESULT TMsaaObject::get_accFocus(VARIANT* focus)
 
 HRESULT TMsaaObject::get_accSelection(VARIANT* selection)
 {
-    VariantInit(selection);
+    Empty(selection);
     return object_ == nullptr ? CO_E_OBJNOTCONNECTED : S_FALSE;
 }
 
@@ -326,7 +333,7 @@ HRESULT TMsaaObject::accLocation(long* x, long* y, long* w, long* h, VARIANT chi
 
 HRESULT TMsaaObject::accNavigate(long direction, VARIANT start, VARIANT* end)
 {
-    VariantInit(end);
+    Empty(end);
     TAccessible* from = Resolve(start);
     if (from == nullptr) {
         return object_ == nullptr ? CO_E_OBJNOTCONNECTED : E_INVALIDARG;
@@ -353,7 +360,7 @@ HRESULT TMsaaObject::accNavigate(long direction, VARIANT start, VARIANT* end)
 
 HRESULT TMsaaObject::accHitTest(long x, long y, VARIANT* child)
 {
-    VariantInit(child);
+    Empty(child);
     if (object_ == nullptr) {
         return CO_E_OBJNOTCONNECTED;
     }

@@ -4,9 +4,9 @@
 
 #include "vcl/accessibility/AccessibilityModel.h"
 #include "vcl/msaa/MsaaObject.h"
+#include "vcl/msaa/OleFunctions.h"
 
 #include <objbase.h>
-#include <oleacc.h>
 
 namespace {
 
@@ -27,17 +27,21 @@ std::optional<LRESULT> AnswerGetObject(TControl& form, WPARAM wParam, LPARAM lPa
     if (static_cast<LONG>(lParam) != static_cast<LONG>(OBJID_CLIENT)) {
         return std::nullopt;
     }
+    const TOleFunctions* ole = OleFunctions();
+    if (ole == nullptr) {
+        return std::nullopt;
+    }
     static TMsaaListener listener;
     if (!AccessibilityListening()) {
         // The first reader: COM marshals the objects to it from this thread's
         // apartment, and from now on the objects that go are told.
-        if (FAILED(CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED))) {
+        if (FAILED(ole->CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED))) {
             return std::nullopt;
         }
         SetAccessibilityListener(&listener);
     }
     IAccessible* object = TMsaaObject::Of(AccessibleOf(form));
-    LRESULT result = LresultFromObject(__uuidof(IAccessible), wParam, object);
+    LRESULT result = ole->LresultFromObject(__uuidof(IAccessible), wParam, object);
     object->Release();
     return result;
 }
