@@ -44,6 +44,8 @@ struct MsaaObject {
     long x = 0, y = 0, w = 0, h = 0;
     std::string action;
     std::string hit;   // what the hit test names at the middle
+    std::string next;   // what navigation names: the next sibling
+    std::string first;   // and the first child
 };
 
 struct MsaaTree {
@@ -54,7 +56,7 @@ struct MsaaTree {
 MsaaTree ParseTree(const std::string& output)
 {
     static const std::regex line(
-        R"re((\d+) (-?\d+) "(.*)" value="(.*)" states=0x([0-9a-f]+) loc=(-?\d+),(-?\d+),(-?\d+),(-?\d+) action="(.*)" hit="(.*)")re");
+        R"re((\d+) (-?\d+) "(.*)" value="(.*)" states=0x([0-9a-f]+) loc=(-?\d+),(-?\d+),(-?\d+),(-?\d+) action="(.*)" hit="(.*)" next="(.*)" first="(.*)")re");
     MsaaTree tree;
     std::istringstream in(output);
     std::string text;
@@ -67,7 +69,7 @@ MsaaTree ParseTree(const std::string& output)
             tree.focus = text.substr(6);
         } else if (std::regex_match(text, m, line)) {
             tree.objects.push_back({std::stoi(m[1]), std::stol(m[2]), m[3], m[4], std::stoul(m[5], nullptr, 16),
-                                    std::stol(m[6]), std::stol(m[7]), std::stol(m[8]), std::stol(m[9]), m[10], m[11]});
+                                    std::stol(m[6]), std::stol(m[7]), std::stol(m[8]), std::stol(m[9]), m[10], m[11], m[12], m[13]});
         } else {
             ADD_FAILURE() << "msaa-client.exe wrote: " << text;
         }
@@ -154,9 +156,20 @@ TEST_F(MsaaTest, TheReaderSeesTheFormsControlsWithTheirRolesNamesValuesStatesAnd
     ExpectPlacesInTheWindow(tree);
     const MsaaObject& field = tree.objects[3];
     EXPECT_EQ((Rect{int(field.x), int(field.y), int(field.w), int(field.h)}), Ui().MaskEdit1OnScreen());
+    // Navigation goes down to the first child and along the siblings.
+    const auto named = [&](std::size_t i) {
+        return std::to_string(tree.objects[i].role) + " " + tree.objects[i].name;
+    };
+    EXPECT_EQ(tree.objects[0].first, named(1));
+    EXPECT_EQ(tree.objects[1].first, named(2));
+    for (std::size_t i = 2; i + 1 < tree.objects.size(); ++i) {
+        EXPECT_EQ(tree.objects[i].next, named(i + 1)) << i;
+        EXPECT_EQ(tree.objects[i].first, "none") << i;
+    }
+    EXPECT_EQ(tree.objects.back().next, "none");
     // The hit test finds each control at its middle (the form's middle is the button's).
     for (std::size_t i = 2; i < tree.objects.size(); ++i) {
-        EXPECT_EQ(tree.objects[i].hit, std::to_string(tree.objects[i].role) + " " + tree.objects[i].name) << i;
+        EXPECT_EQ(tree.objects[i].hit, named(i)) << i;
     }
 }
 

@@ -4,8 +4,10 @@
 // from the window's client object (AccessibleObjectFromWindow, OBJID_CLIENT) with
 // AccessibleChildren, depth first, and writes a line for each object, in UTF-8:
 //   DEPTH ROLE "NAME" value="VALUE" states=0xSTATES loc=X,Y,W,H action="ACTION" hit="HIT"
+//     next="NEXT" first="FIRST"
 // ROLE as a number, the location on the screen, HIT what the client's hit test
-// names at the location's middle ("ROLE NAME", "self" or "none"). Then a line "focus ROLE "NAME""
+// names at the location's middle, NEXT and FIRST what the object's navigation to
+// the next sibling and to the first child names ("ROLE NAME", "self" or "none"). Then a line "focus ROLE "NAME""
 // for the object that get_accFocus of the client names, or "focus none".
 // Exit code 0; 2 with a line on standard error if no window has the title or it
 // answers no object.
@@ -77,37 +79,54 @@ std::string Describe(IAccessible& object, const VARIANT& child)
     return line + numbers + " action=\"" + actionText + "\"";
 }
 
-// What the client's hit test names at the middle of object: "ROLE NAME", "self"
-// for the client itself, or "none".
+// The object that a call answered with, as "ROLE NAME", "self" for the one
+// asked, or "none"; the answer is cleared.
+std::string Named(HRESULT result, VARIANT& answer)
+{
+    std::string named = "none";
+    IAccessible* own = nullptr;
+    if (result != S_OK) {
+    } else if (answer.vt == VT_I4 && answer.lVal == CHILDID_SELF) {
+        named = "self";
+    } else if (answer.vt == VT_DISPATCH && answer.pdispVal != nullptr &&
+               SUCCEEDED(answer.pdispVal->QueryInterface(__uuidof(IAccessible), reinterpret_cast<void**>(&own)))) {
+        VARIANT role;
+        VariantInit(&role);
+        BSTR name = nullptr;
+        HRESULT roleResult = own->get_accRole(Self(), &role);
+        HRESULT nameResult = own->get_accName(Self(), &name);
+        named = std::to_string(Number(roleResult, role)) + " " + Taken(nameResult, name);
+        own->Release();
+    }
+    VariantClear(&answer);
+    return named;
+}
+
+// What the client's hit test names at the middle of object.
 std::string HitAtMiddle(IAccessible& client, IAccessible& object)
 {
     long x = 0, y = 0, w = 0, h = 0;
     object.accLocation(&x, &y, &w, &h, Self());
     VARIANT hit;
     VariantInit(&hit);
-    std::string answer = "none";
-    if (client.accHitTest(x + w / 2, y + h / 2, &hit) == S_OK) {
-        IAccessible* own = nullptr;
-        if (hit.vt == VT_I4 && hit.lVal == CHILDID_SELF) {
-            answer = "self";
-        } else if (hit.vt == VT_DISPATCH && hit.pdispVal != nullptr &&
-                   SUCCEEDED(hit.pdispVal->QueryInterface(__uuidof(IAccessible), reinterpret_cast<void**>(&own)))) {
-            VARIANT role;
-            VariantInit(&role);
-            BSTR name = nullptr;
-            HRESULT roleResult = own->get_accRole(Self(), &role);
-            HRESULT nameResult = own->get_accName(Self(), &name);
-            answer = std::to_string(Number(roleResult, role)) + " " + Taken(nameResult, name);
-            own->Release();
-        }
-    }
-    VariantClear(&hit);
-    return answer;
+    HRESULT result = client.accHitTest(x + w / 2, y + h / 2, &hit);
+    return Named(result, hit);
+}
+
+// What object's navigation in direction names.
+std::string Navigated(IAccessible& object, long direction)
+{
+    VARIANT to;
+    VariantInit(&to);
+    HRESULT result = object.accNavigate(direction, Self(), &to);
+    return Named(result, to);
 }
 
 void Walk(IAccessible& client, IAccessible& object, int depth)
 {
-    std::printf("%d %s hit=\"%s\"\n", depth, Describe(object, Self()).c_str(), HitAtMiddle(client, object).c_str());
+    std::printf("%d %s hit=\"%s\" next=\"%s\" first=\"%s\"\n", depth, Describe(object, Self()).c_str(),
+                HitAtMiddle(client, object).c_str(), Navigated(object, NAVDIR_NEXT).c_str(),
+                Navigated(object, NAVDIR_FIRSTCHILD).c_str());
     long count = 0;
     object.get_accChildCount(&count);
     std::vector<VARIANT> children(static_cast<std::size_t>(count > 0 ? count : 0));
@@ -121,7 +140,7 @@ void Walk(IAccessible& client, IAccessible& object, int depth)
                 Walk(client, *own, depth + 1);
                 own->Release();
             } else if (child.vt == VT_I4) {
-                std::printf("%d %s hit=\"\"\n", depth + 1, Describe(object, child).c_str());
+                std::printf("%d %s hit=\"\" next=\"\" first=\"\"\n", depth + 1, Describe(object, child).c_str());
             }
             VariantClear(&child);
         }
