@@ -1,0 +1,173 @@
+// The MSAA bridge's IAccessible over a small hand-made tree of model objects:
+// how roles, states, texts and child ids read, where the hit test lands, and
+// that an object whose model object has gone answers that it is not connected.
+#include "vcl/accessibility/Accessible.h"
+#include "vcl/msaa/MsaaObject.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+class TStubAccessible final : public TAccessible {
+public:
+    TStubAccessible(TAccessibleRole role, std::string name, TAccessibleStates states, TRect bounds)
+        : role_(role), name_(std::move(name)), states_(states), bounds_(bounds)
+    {
+    }
+    void Add(TStubAccessible& child)
+    {
+        child.parent_ = this;
+        children_.push_back(&child);
+    }
+
+    TAccessibleRole Role() const override { return role_; }
+    std::string Name() const override { return name_; }
+    TAccessibleStates States() const override { return states_; }
+    TAccessible* Parent() const override { return parent_; }
+    int ChildCount() const override { return static_cast<int>(children_.size()); }
+    TAccessible* Child(int index) const override { return children_[static_cast<std::size_t>(index)]; }
+    TRect ScreenBounds() const override { return bounds_; }
+    bool HasText() const override { return role_ == TAccessibleRole::Entry; }
+    std::string Text() const override { return "4a:__"; }
+
+private:
+    TAccessibleRole role_;
+    std::string name_;
+    TAccessibleStates states_;
+    TRect bounds_;
+    TAccessible* parent_ = nullptr;
+    std::vector<TAccessible*> children_;
+};
+
+constexpr TAccessibleStates kShown = asEnabled | asVisible | asShowing;
+
+VARIANT Id(long id)
+{
+    VARIANT v;
+    v.vt = VT_I4;
+    v.lVal = id;
+    return v;
+}
+
+std::wstring NameOf(IAccessible& object, long id)
+{
+    BSTR name = nullptr;
+    EXPECT_EQ(object.get_accName(Id(id), &name), S_OK);
+    std::wstring text = name != nullptr ? std::wstring(name, SysStringLen(name)) : L"";
+    SysFreeString(name);
+    return text;
+}
+
+class MsaaObjectTest : public ::testing::Test {
+protected:
+    MsaaObjectTest()
+    {
+        form_.Add(label_);
+        form_.Add(field_);
+        form_.Add(button_);
+    }
+
+    TStubAccessible form_{TAccessibleRole::Frame, "変換！", kShown | asActive, {100, 100, 300, 200}};
+    TStubAccessible label_{TAccessibleRole::Label, "名前", kShown, {110, 110, 100, 20}};
+    TStubAccessible field_{TAccessibleRole::Entry, "名前", kShown | asFocusable | asFocused, {110, 140, 200, 25}};
+    TStubAccessible button_{TAccessibleRole::PushButton, "押せ", asVisible | asFocusable, {110, 180, 80, 25}};
+};
+
+TEST_F(MsaaObjectTest, RolesAndStatesReadAsTheSystemsOwn)
+{
+    struct Case {
+        long id;
+        long role;
+        long states;
+    };
+    const Case cases[] = {
+        {CHILDID_SELF, ROLE_SYSTEM_CLIENT, 0},
+        {1, ROLE_SYSTEM_STATICTEXT, 0},
+        {2, ROLE_SYSTEM_TEXT, STATE_SYSTEM_FOCUSABLE | STATE_SYSTEM_FOCUSED},
+        {3, ROLE_SYSTEM_PUSHBUTTON, STATE_SYSTEM_FOCUSABLE | STATE_SYSTEM_UNAVAILABLE | STATE_SYSTEM_INVISIBLE},
+    };
+    TMsaaObject* object = TMsaaObject::Of(form_);
+    for (const Case& c : cases) {
+        VARIANT role;
+        VARIANT states;
+        ASSERT_EQ(object->get_accRole(Id(c.id), &role), S_OK);
+        ASSERT_EQ(object->get_accState(Id(c.id), &states), S_OK);
+        EXPECT_EQ(role.lVal, c.role) << c.id;
+        EXPECT_EQ(states.lVal, c.states) << c.id;
+    }
+    object->Release();
+}
+
+TEST_F(MsaaObjectTest, ChildIdsNameTheChildrenAndNoneBeyond)
+{
+    TMsaaObject* object = TMsaaObject::Of(form_);
+    EXPECT_EQ(NameOf(*object, CHILDID_SELF), L"変換！");
+    EXPECT_EQ(NameOf(*object, 2), L"名前");
+    BSTR text = nullptr;
+    EXPECT_EQ(object->get_accValue(Id(2), &text), S_OK);
+    EXPECT_EQ(std::wstring(text), L"4a:__");
+    SysFreeString(text);
+    EXPECT_EQ(object->get_accName(Id(4), &text), E_INVALIDARG);
+    EXPECT_EQ(object->get_accName(Id(-1), &text), E_INVALIDARG);
+    object->Release();
+}
+
+TEST_F(MsaaObjectTest, AnObjectIsOneWhileHeldAndItsChildrenAreTheirOwn)
+{
+    TMsaaObject* object = TMsaaObject::Of(form_);
+    TMsaaObject* again = TMsaaObject::Of(form_);
+    EXPECT_EQ(object, again);
+    IDispatch* child = nullptr;
+    ASSERT_EQ(object->get_accChild(Id(3), &child), S_OK);
+    TMsaaObject* button = TMsaaObject::Of(button_);
+    EXPECT_EQ(static_cast<IAccessible*>(button), child);
+    IDispatch* parent = nullptr;
+    ASSERT_EQ(button->get_accParent(&parent), S_OK);
+    EXPECT_EQ(parent, static_cast<IAccessible*>(object));
+    for (IUnknown* held : std::initializer_list<IUnknown*>{parent, button, child, again, object}) {
+        held->Release();
+    }
+}
+
+TEST_F(MsaaObjectTest, TheHitTestFindsTheChildUnderThePoint)
+{
+    TMsaaObject* object = TMsaaObject::Of(form_);
+    VARIANT hit;
+    ASSERT_EQ(object->accHitTest(150, 150, &hit), S_OK);
+    ASSERT_EQ(hit.vt, VT_DISPATCH);
+    EXPECT_EQ(hit.pdispVal, static_cast<IAccessible*>(TMsaaObject::Of(field_)));
+    hit.pdispVal->Release();   // the hit test's reference
+    hit.pdispVal->Release();   // and Of's
+    ASSERT_EQ(object->accHitTest(390, 290, &hit), S_OK);   // on the form, off every child
+    EXPECT_EQ(hit.vt, VT_I4);
+    EXPECT_EQ(hit.lVal, CHILDID_SELF);
+    EXPECT_EQ(object->accHitTest(50, 50, &hit), S_FALSE);
+    EXPECT_EQ(hit.vt, VT_EMPTY);
+    object->Release();
+}
+
+TEST_F(MsaaObjectTest, AnObjectWhoseModelObjectWentAnswersThatItIsNotConnected)
+{
+    TMsaaObject* object = TMsaaObject::Of(field_);
+    TMsaaObject::Disconnect(&field_);
+    BSTR name = nullptr;
+    VARIANT role;
+    long count = 0;
+    long x = 0, y = 0, w = 0, h = 0;
+    EXPECT_EQ(object->get_accName(Id(CHILDID_SELF), &name), CO_E_OBJNOTCONNECTED);
+    EXPECT_EQ(object->get_accRole(Id(CHILDID_SELF), &role), CO_E_OBJNOTCONNECTED);
+    EXPECT_EQ(object->get_accChildCount(&count), CO_E_OBJNOTCONNECTED);
+    EXPECT_EQ(object->accLocation(&x, &y, &w, &h, Id(CHILDID_SELF)), CO_E_OBJNOTCONNECTED);
+    // A new object stands for the model object from now on.
+    TMsaaObject* fresh = TMsaaObject::Of(field_);
+    EXPECT_NE(fresh, object);
+    EXPECT_EQ(fresh->get_accName(Id(CHILDID_SELF), &name), S_OK);
+    SysFreeString(name);
+    EXPECT_EQ(object->Release(), 0u);
+    EXPECT_EQ(fresh->Release(), 0u);
+}
+
+}  // namespace
