@@ -24,6 +24,7 @@ const std::string kButton = "↓　　変　換　　↓";
 const std::string kEmptyField = "__:__:__:__:__:__:__:__:__:__:__:__:__";
 
 // oleacc.h's roles and states.
+constexpr long kRoleApplication = 14;
 constexpr long kRoleClient = 10;
 constexpr long kRolePane = 16;
 constexpr long kRoleStaticText = 41;
@@ -51,6 +52,7 @@ struct MsaaObject {
 struct MsaaTree {
     std::vector<MsaaObject> objects;
     std::string focus;   // the focus line's object, as the client wrote it
+    std::string parent;   // the client's parent: its role, or "none"
 };
 
 MsaaTree ParseTree(const std::string& output)
@@ -65,7 +67,9 @@ MsaaTree ParseTree(const std::string& output)
         if (!text.empty() && text.back() == '\r') {
             text.pop_back();   // the console's line ends
         }
-        if (text.rfind("focus ", 0) == 0) {
+        if (text.rfind("parent ", 0) == 0) {
+            tree.parent = text.substr(7);
+        } else if (text.rfind("focus ", 0) == 0) {
             tree.focus = text.substr(6);
         } else if (std::regex_match(text, m, line)) {
             tree.objects.push_back({std::stoi(m[1]), std::stol(m[2]), m[3], m[4], std::stoul(m[5], nullptr, 16),
@@ -153,6 +157,10 @@ TEST_F(MsaaTest, TheReaderSeesTheFormsControlsWithTheirRolesNamesValuesStatesAnd
     EXPECT_TRUE(tree.objects[3].states & kFocused) << "the field has the focus as the program starts";
     EXPECT_FALSE(tree.objects[5].states & kFocused);
     EXPECT_EQ(tree.focus.substr(0, tree.focus.find(" value=")), std::to_string(kRoleText) + " \"" + kLabel + "\"");
+    // Above the client is the system's object of the window, frame and all (whose
+    // role Wine 8 does not tell), never the model's application.
+    EXPECT_NE(tree.parent, "none");
+    EXPECT_NE(tree.parent, std::to_string(kRoleApplication));
     ExpectPlacesInTheWindow(tree);
     const MsaaObject& field = tree.objects[3];
     EXPECT_EQ((Rect{int(field.x), int(field.y), int(field.w), int(field.h)}), Ui().MaskEdit1OnScreen());

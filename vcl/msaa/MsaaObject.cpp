@@ -207,6 +207,10 @@ HRESULT TMsaaObject::get_accParent(IDispatch** parent)
     if (object_ == nullptr) {
         return CO_E_OBJNOTCONNECTED;
     }
+    if (window_ != nullptr) {
+        return OleFunctions()->CreateStdAccessibleObject(window_, OBJID_WINDOW, __uuidof(IDispatch),
+                                                         reinterpret_cast<void**>(parent));
+    }
     TAccessible* own = object_->Parent();
     if (own == nullptr) {
         return S_FALSE;

@@ -13,6 +13,9 @@ class TMsaaObject final : public IAccessible {
 public:
     // object's IAccessible, with a reference for the caller.
     static TMsaaObject* Of(TAccessible& object);
+    // The client object of window: its parent is the system's object of the
+    // window itself, frame and all, as for any window.
+    void ServeAsClientOf(HWND window) { window_ = window; }
     // object is going: its IAccessible, if it has one, answers nothing more.
     static void Disconnect(TAccessible* object);
 
@@ -64,4 +67,5 @@ private:
 
     LONG references_ = 1;
     TAccessible* object_;
+    HWND window_ = nullptr;
 };

@@ -22,7 +22,7 @@ public:
 
 }   // namespace
 
-std::optional<LRESULT> AnswerGetObject(TControl& form, WPARAM wParam, LPARAM lParam)
+std::optional<LRESULT> AnswerGetObject(HWND window, TControl& form, WPARAM wParam, LPARAM lParam)
 {
     if (static_cast<LONG>(lParam) != static_cast<LONG>(OBJID_CLIENT)) {
         return std::nullopt;
@@ -40,7 +40,8 @@ std::optional<LRESULT> AnswerGetObject(TControl& form, WPARAM wParam, LPARAM lPa
         }
         SetAccessibilityListener(&listener);
     }
-    IAccessible* object = TMsaaObject::Of(AccessibleOf(form));
+    TMsaaObject* object = TMsaaObject::Of(AccessibleOf(form));
+    object->ServeAsClientOf(window);
     LRESULT result = ole->LresultFromObject(__uuidof(IAccessible), wParam, object);
     object->Release();
     return result;

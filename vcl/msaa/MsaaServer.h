@@ -10,4 +10,4 @@ class TControl;
 
 // The result for WM_GETOBJECT of form's window; nothing for the objects that the
 // system answers itself (the window's frame, its caret, its scroll bars).
-std::optional<LRESULT> AnswerGetObject(TControl& form, WPARAM wParam, LPARAM lParam);
+std::optional<LRESULT> AnswerGetObject(HWND window, TControl& form, WPARAM wParam, LPARAM lParam);

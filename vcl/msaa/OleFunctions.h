@@ -10,6 +10,7 @@ struct TOleFunctions {
     HRESULT(WINAPI* CoInitializeEx)(LPVOID, DWORD);
     LRESULT(WINAPI* LresultFromObject)(REFIID, WPARAM, LPUNKNOWN);
     BSTR(WINAPI* SysAllocStringLen)(const OLECHAR*, UINT);
+    HRESULT(WINAPI* CreateStdAccessibleObject)(HWND, LONG, REFIID, void**);
 };
 
 // The functions, loaded on the first call; null where a library lacks one. The

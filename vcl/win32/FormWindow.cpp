@@ -197,7 +197,7 @@ LRESULT TFormWindow::Handle(UINT message, WPARAM wParam, LPARAM lParam)
     case WM_SETFOCUS: RestoreFocus(); return 0;
     case WM_GETOBJECT:
         if (Form() != nullptr) {
-            if (std::optional<LRESULT> answer = AnswerGetObject(*Form(), wParam, lParam)) {
+            if (std::optional<LRESULT> answer = AnswerGetObject(Handle(), *Form(), wParam, lParam)) {
                 return *answer;
             }
         }

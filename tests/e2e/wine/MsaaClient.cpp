@@ -8,7 +8,9 @@
 // ROLE as a number, the location on the screen, HIT what the client's hit test
 // names at the location's middle, NEXT and FIRST what the object's navigation to
 // the next sibling and to the first child names ("ROLE NAME", "self" or "none"). Then a line "focus ROLE "NAME""
-// for the object that get_accFocus of the client names, or "focus none".
+// for the object that get_accFocus of the client names, or "focus none", and a
+// line "parent ROLE" for the client's parent (ROLE -1 where it tells none), or
+// "parent none".
 // Exit code 0; 2 with a line on standard error if no window has the title or it
 // answers no object.
 #include <windows.h>
@@ -165,6 +167,32 @@ void PrintFocus(IAccessible& object)
     VariantClear(&focus);
 }
 
+// The client's parent: "parent ROLE" (-1 where it tells none), or "parent none".
+void PrintParent(IAccessible& client)
+{
+    IDispatch* parent = nullptr;
+    IAccessible* own = nullptr;
+    long role = -1;
+    bool given = false;
+    if (client.get_accParent(&parent) == S_OK && parent != nullptr &&
+        SUCCEEDED(parent->QueryInterface(__uuidof(IAccessible), reinterpret_cast<void**>(&own)))) {
+        VARIANT answer;
+        VariantInit(&answer);
+        HRESULT result = own->get_accRole(Self(), &answer);
+        role = Number(result, answer);
+        given = true;
+        own->Release();
+    }
+    if (parent != nullptr) {
+        parent->Release();
+    }
+    if (given) {
+        std::printf("parent %ld\n", role);
+    } else {
+        std::printf("parent none\n");
+    }
+}
+
 }   // namespace
 
 // The title as the command line has it in UTF-16: the narrow arguments pass
@@ -194,6 +222,7 @@ int main()
         return 2;
     }
     Walk(*client, *client, 0);
+    PrintParent(*client);
     PrintFocus(*client);
     client->Release();
     CoUninitialize();
