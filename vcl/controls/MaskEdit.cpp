@@ -255,18 +255,6 @@ void TMaskEdit::MouseDown(int position, bool extend)
     }
 }
 
-void TMaskEdit::PasteSelectionAt(int position)
-{
-    MouseDown(position, false);
-    RequestPaste(TClipboardKind::PrimarySelection);
-}
-
-void TMaskEdit::DropText(int position, std::string_view utf8)
-{
-    MouseDown(position, false);
-    PasteText(utf8);
-}
-
 void TMaskEdit::MouseDown(TPoint point, bool extend)
 {
     MouseDown(PositionAt(point), extend);
@@ -274,12 +262,14 @@ void TMaskEdit::MouseDown(TPoint point, bool extend)
 
 void TMaskEdit::PasteSelectionAt(TPoint point)
 {
-    PasteSelectionAt(PositionAt(point));
+    MouseDown(point, false);
+    RequestPaste(TClipboardKind::PrimarySelection);
 }
 
 void TMaskEdit::DropText(TPoint point, std::string_view utf8)
 {
-    DropText(PositionAt(point), utf8);
+    MouseDown(point, false);
+    PasteText(utf8);
 }
 
 int TMaskEdit::PositionAt(TPoint point) const

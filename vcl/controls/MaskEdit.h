@@ -45,15 +45,13 @@ public:
     // a drag or Shift selects becomes X11's selection (PRIMARY), as Shift with
     // the arrow keys does.
     void MouseDown(int position, bool extend);
-    // A middle click at a position of the text: the caret goes there, and X11's
-    // selection (PRIMARY) is pasted from there.
-    void PasteSelectionAt(int position);
-    // A text dropped at a position of the text: pasted from there.
-    void DropText(int position, std::string_view utf8);
-    // The same where the peer saw them, at a point in the field's own pixels as
+    // The same where the peer saw it, at a point in the field's own pixels as
     // its LayOut gives them: at the position whose boundary is nearest.
     void MouseDown(TPoint point, bool extend);
+    // A middle click at a point: the caret goes there, and X11's selection
+    // (PRIMARY) is pasted from there.
     void PasteSelectionAt(TPoint point);
+    // A text dropped at a point: pasted from there.
     void DropText(TPoint point, std::string_view utf8);
     // A text dropped on the field, or the clipboard's text after Ctrl+V.
     void PasteText(std::string_view utf8);

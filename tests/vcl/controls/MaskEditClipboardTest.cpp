@@ -19,6 +19,14 @@ namespace {
 
 const std::string TypedCells = "4a:4B:  :  :  :  :  :  :  :  :  :  :  ";
 
+// Where the fake draws the boundary before a position: its made-up font gives
+// every character half the font's height.
+TPoint AtPosition(int position)
+{
+    const int cellWidth = Fake().PeerOf(*Form1->MaskEdit1)->Font.PixelHeight / 2;
+    return {FakeTextOrigin.X + position * cellWidth, FakeTextOrigin.Y};
+}
+
 class MaskEditClipboard : public testing::Test {
 protected:
     void SetUp() override
@@ -100,13 +108,13 @@ INSTANTIATE_TEST_SUITE_P(
                                   field.KeyDown('V', ssCtrl);
                               },
                               TClipboardKind::Clipboard},
-                    PasteCase{"MiddleClick", [](TMaskEdit& field) { field.PasteSelectionAt(3); },
+                    PasteCase{"MiddleClick", [](TMaskEdit& field) { field.PasteSelectionAt(AtPosition(3)); },
                               TClipboardKind::PrimarySelection}),
     CaseName<PasteCase>);
 
 TEST_F(MaskEditClipboard, DropPastesItsTextFromTheDropPosition)
 {
-    Field().DropText(3, "7e 4-");
+    Field().DropText(AtPosition(3), "7e 4-");
     EXPECT_EQ(Field().Text(), "4a:7e:4 :  :  :  :  :  :  :  :  :  :  ");
     EXPECT_EQ(Fake().Beeps, 1);   // for the '-' that no cell takes
     EXPECT_FALSE(Fake().ClipboardRequested());
