@@ -4,6 +4,7 @@
 #include "vcl/msaa/MsaaObject.h"
 
 #include "vcl/accessibility/Accessible.h"
+#include "vcl/msaa/ChildIds.h"
 #include "vcl/msaa/OleFunctions.h"
 #include "vcl/win32/WideText.h"
 
@@ -104,6 +105,17 @@ TAccessible* Focused(TAccessible& object)
     return nullptr;
 }
 
+// object where it lies below ancestor, else null.
+TAccessible* Within(TAccessible* object, const TAccessible& ancestor)
+{
+    for (TAccessible* above = object != nullptr ? object->Parent() : nullptr; above != nullptr; above = above->Parent()) {
+        if (above == &ancestor) {
+            return object;
+        }
+    }
+    return nullptr;
+}
+
 TAccessible* Hit(TAccessible& object, long x, long y)
 {
     for (int i = 0; i < object.ChildCount(); ++i) {
@@ -181,6 +193,9 @@ TAccessible* TMsaaObject::Resolve(const VARIANT& child) const
     }
     if (child.lVal == CHILDID_SELF) {
         return object_;
+    }
+    if (child.lVal < 0) {
+        return Within(ObjectOfChildId(child.lVal), *object_);
     }
     return child.lVal >= 1 && child.lVal <= object_->ChildCount() ? object_->Child(child.lVal - 1) : nullptr;
 }

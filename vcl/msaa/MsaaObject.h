@@ -59,8 +59,9 @@ private:
     explicit TMsaaObject(TAccessible& object) : object_(&object) {}
     ~TMsaaObject() = default;
 
-    // The model object that child names: this one for CHILDID_SELF, or a child by
-    // its number from 1; null where there is none or the object is gone.
+    // The model object that child names: this one for CHILDID_SELF, a child by
+    // its number from 1, or one below by the id its events named it with
+    // (vcl/msaa/ChildIds.h); null where there is none or the object is gone.
     TAccessible* Resolve(const VARIANT& child) const;
     template <class Read>
     HRESULT Text(const VARIANT& child, BSTR* result, Read read) const;
