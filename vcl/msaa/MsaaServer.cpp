@@ -37,6 +37,15 @@ HWND WindowOf(const TAccessible& form)
     return search.found;
 }
 
+// The model tells only of the objects made, which it makes as they are read: a
+// reader that asked for a form hears of all its controls from then on, read or not.
+void MakeObjectsBelow(TAccessible& object)
+{
+    for (int i = 0; i < object.ChildCount(); ++i) {
+        MakeObjectsBelow(*object.Child(i));
+    }
+}
+
 class TMsaaListener final : public TAccessibilityListener {
 public:
     void AccessibleEvent(const TAccessibleEvent& event) override
@@ -75,7 +84,9 @@ std::optional<LRESULT> AnswerGetObject(HWND window, TControl& form, WPARAM wPara
         }
         SetAccessibilityListener(&listener);
     }
-    TMsaaObject* object = TMsaaObject::Of(AccessibleOf(form));
+    TAccessible& own = AccessibleOf(form);
+    MakeObjectsBelow(own);
+    TMsaaObject* object = TMsaaObject::Of(own);
     object->ServeAsClientOf(window);
     LRESULT result = ole->LresultFromObject(__uuidof(IAccessible), wParam, object);
     object->Release();

@@ -25,8 +25,12 @@ hex2ascii_cross_build(${wineHelpers}/install-probe.exe SOURCES ${CMAKE_CURRENT_S
 # The screen reader's view through MSAA (MsaaClient.cpp).
 hex2ascii_cross_build(${wineHelpers}/msaa-client.exe SOURCES ${CMAKE_CURRENT_SOURCE_DIR}/wine/MsaaClient.cpp
   LIBRARIES -loleacc -lole32 -loleaut32 -luuid -lshell32)
+# And the events it hears (MsaaEvents.cpp).
+hex2ascii_cross_build(${wineHelpers}/msaa-events.exe SOURCES ${CMAKE_CURRENT_SOURCE_DIR}/wine/MsaaEvents.cpp
+  DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/wine/MsaaText.h
+  LIBRARIES -loleacc -lole32 -loleaut32 -luuid -lshell32)
 add_custom_target(e2e_wine_helpers DEPENDS ${wineHelpers}/input-probe.exe ${wineHelpers}/e2e-probe-hook.dll
-  ${wineHelpers}/install-probe.exe ${wineHelpers}/msaa-client.exe)
+  ${wineHelpers}/install-probe.exe ${wineHelpers}/msaa-client.exe ${wineHelpers}/msaa-events.exe)
 add_dependencies(e2e_harness e2e_wine_helpers)
 target_compile_definitions(e2e_harness PRIVATE HEX2ASCII_WINE_LOADER="${HEX2ASCII_WINE_LOADER}"
   HEX2ASCII_WINESERVER="${HEX2ASCII_WINESERVER}" HEX2ASCII_WINE_INPUT_PROBE="${wineHelpers}/input-probe.exe")
@@ -52,8 +56,10 @@ if(TARGET e2e_lifecycle_test)
 endif()
 
 # The program as a Windows screen reader reads it, through MSAA.
-hex2ascii_e2e_executable(e2e_msaa_test SOURCES MsaaTest.cpp harness/ProgramFixture.cpp)
-target_compile_definitions(e2e_msaa_test PRIVATE HEX2ASCII_MSAA_CLIENT="${wineHelpers}/msaa-client.exe")
+hex2ascii_e2e_executable(e2e_msaa_test SOURCES MsaaTest.cpp MsaaEventsTest.cpp harness/ProgramFixture.cpp
+  harness/WinEventListener.cpp)
+target_compile_definitions(e2e_msaa_test PRIVATE HEX2ASCII_MSAA_CLIENT="${wineHelpers}/msaa-client.exe"
+  HEX2ASCII_MSAA_EVENTS="${wineHelpers}/msaa-events.exe")
 gtest_discover_tests(e2e_msaa_test TEST_PREFIX e2e.wine. NO_PRETTY_VALUES DISCOVERY_MODE PRE_TEST
   PROPERTIES ${wineProperties})
 
