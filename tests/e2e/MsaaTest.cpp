@@ -24,6 +24,7 @@ const std::string kButton = "↓　　変　換　　↓";
 const std::string kEmptyField = "__:__:__:__:__:__:__:__:__:__:__:__:__";
 
 // oleacc.h's roles and states.
+constexpr long kRoleAlert = 8;
 constexpr long kRoleApplication = 14;
 constexpr long kRoleClient = 10;
 constexpr long kRolePane = 16;
@@ -83,10 +84,11 @@ MsaaTree ParseTree(const std::string& output)
 
 class MsaaTest : public MainWindowFixture {
 protected:
-    MsaaTree ReadTree()
+    // The tree of the program's window titled title.
+    MsaaTree ReadTree(const std::string& title = kCaption)
     {
         Ui().SyncWithProgram();
-        Outcome outcome = RunToEnd(Session().Command().For(HEX2ASCII_MSAA_CLIENT).With({kCaption}),
+        Outcome outcome = RunToEnd(Session().Command().For(HEX2ASCII_MSAA_CLIENT).With({title}),
                                    Screen().DisplayName());
         EXPECT_TRUE(outcome.status.exited && outcome.status.code == 0) << outcome.status.Describe();
         return ParseTree(outcome.output);
@@ -187,6 +189,26 @@ TEST_F(MsaaTest, TheFieldsValuesFollowTheTypingAndTheConversion)
     Ui().Type("4a4B");
     EXPECT_EQ(Ui().ConvertAndReadOutput(), "JK");   // what a sighted user sees
     ExpectTree(ReadTree(), TreeWith("4a:4B:__:__:__:__:__:__:__:__:__:__:__", "JK"));
+}
+
+// The message box of the class library, not the system's: an alert named by its
+// caption, with its text and its button, the button focused.
+TEST_F(MsaaTest, AOneCharacterCellBringsTheMessageBoxIntoTheTreeWithItsTextAndButton)
+{
+    ASSERT_NE(std::string(HEX2ASCII_MSAA_CLIENT), "") << "this build has no msaa-client.exe";
+    Ui().Type("4");
+    Ui().ClickButton1();
+    Window dialog = Ui().WaitForMessageDialog();
+    const MsaaTree tree = ReadTree("hex2ascii");
+    ExpectTree(tree, {
+                         {0, kRoleAlert, "hex2ascii", "", 0, kUnavailable | kInvisible, ""},
+                         {1, kRoleStaticText, "どこか一文字不足", "", 0, kFocusable | kInvisible, ""},
+                         {1, kRolePushButton, "OK", "", kFocusable | kFocused, kUnavailable | kInvisible, "押す"},
+                     });
+    EXPECT_EQ(tree.focus.substr(0, tree.focus.find(" value=")), std::to_string(kRolePushButton) + " \"OK\"");
+    ExpectPlacesInTheWindow(tree);
+    Ui().Tap(XK_Return);
+    Ui().WaitUntilDialogClosed(dialog);
 }
 
 }  // namespace
