@@ -1,6 +1,8 @@
 // The Windows program as a screen reader on Windows reads it, through MSAA: the
 // tree under the main window's client object, as the tests' own client
-// (wine/MsaaClient.cpp) walks it under Wine, before and after the user's input.
+// (wine/MsaaClient.cpp) walks it under Wine, before and after the user's input;
+// and what a reader's user does through it: press the button, set a field's
+// value, move the focus.
 #include <gtest/gtest.h>
 
 #include "tests/e2e/MainWindowFixture.h"
@@ -81,15 +83,53 @@ MsaaTree ParseTree(const std::string& output)
     return tree;
 }
 
+// What the client wrote of an action: the call's HRESULT and the object's value right after.
+struct MsaaAnswer {
+    unsigned long result = 0;
+    std::string value;
+};
+
+MsaaAnswer ParseAnswer(const std::string& output)
+{
+    static const std::regex answer(R"re(result 0x([0-9a-f]{8})\r?\nvalue="(.*)"\r?\n)re");
+    std::smatch m;
+    if (!std::regex_match(output, m, answer)) {
+        ADD_FAILURE() << "msaa-client.exe wrote: " << output;
+        return {};
+    }
+    return {std::stoul(m[1], nullptr, 16), m[2]};
+}
+
+// MSAA's answers, as the client writes them.
+constexpr unsigned long kOk = 0;
+constexpr unsigned long kInvalidArgument = 0x80070057;   // E_INVALIDARG
+constexpr unsigned long kNotSupported = 0x80020003;      // DISP_E_MEMBERNOTFOUND
+
+// The client's paths to the objects: by role and name, and by the children's numbers.
+const std::string kButtonPath = std::to_string(kRolePushButton) + ":" + kButton;
+const std::string kFieldPath = std::to_string(kRoleText) + ":" + kLabel;
+const std::string kOutputPath = "1/4";
+const std::string kLabelPath = "1/1";
+
 class MsaaTest : public MainWindowFixture {
 protected:
-    MsaaTree ReadTree()
+    MsaaTree ReadTree() { return ParseTree(RunClient({kCaption})); }
+    // The client's command on the object at path.
+    MsaaAnswer Act(const std::string& command, const std::string& path, std::vector<std::string> text = {})
+    {
+        std::vector<std::string> arguments{kCaption, command, path};
+        arguments.insert(arguments.end(), text.begin(), text.end());
+        return ParseAnswer(RunClient(arguments));
+    }
+
+private:
+    std::string RunClient(const std::vector<std::string>& arguments)
     {
         Ui().SyncWithProgram();
-        Outcome outcome = RunToEnd(Session().Command().For(HEX2ASCII_MSAA_CLIENT).With({kCaption}),
+        Outcome outcome = RunToEnd(Session().Command().For(HEX2ASCII_MSAA_CLIENT).With(arguments),
                                    Screen().DisplayName());
         EXPECT_TRUE(outcome.status.exited && outcome.status.code == 0) << outcome.status.Describe();
-        return ParseTree(outcome.output);
+        return outcome.output;
     }
 };
 
@@ -187,6 +227,52 @@ TEST_F(MsaaTest, TheFieldsValuesFollowTheTypingAndTheConversion)
     Ui().Type("4a4B");
     EXPECT_EQ(Ui().ConvertAndReadOutput(), "JK");   // what a sighted user sees
     ExpectTree(ReadTree(), TreeWith("4a:4B:__:__:__:__:__:__:__:__:__:__:__", "JK"));
+}
+
+TEST_F(MsaaTest, TheButtonsDefaultActionConvertsAsAClickDoes)
+{
+    ASSERT_NE(std::string(HEX2ASCII_MSAA_CLIENT), "") << "this build has no msaa-client.exe";
+    Ui().Type("4a4B");
+    const MsaaAnswer pressed = Act("do-default", kButtonPath);
+    EXPECT_EQ(pressed.result, kOk);
+    ExpectTree(ReadTree(), TreeWith("4a:4B:__:__:__:__:__:__:__:__:__:__:__", "JK"));
+    // What a sighted user sees: the output, reached as the user reaches it.
+    Ui().Tap(XK_Tab);
+    Ui().Tap(XK_Tab);
+    EXPECT_EQ(Ui().ReadOutput(), "JK");
+}
+
+TEST_F(MsaaTest, ASetValueKeepsTheMasksRulesAndTheOutputRefusesIt)
+{
+    ASSERT_NE(std::string(HEX2ASCII_MSAA_CLIENT), "") << "this build has no msaa-client.exe";
+    Ui().Type("4a");
+    const int beeps = Ui().Beeps();
+    const MsaaAnswer refused = Act("put-value", kFieldPath, {"-"});
+    EXPECT_EQ(refused.result, kInvalidArgument);
+    EXPECT_EQ(refused.value, "4a:__:__:__:__:__:__:__:__:__:__:__:__");
+    Ui().WaitForBeeps(beeps + 1);
+    const MsaaAnswer taken = Act("put-value", kFieldPath, {"4a4B"});
+    EXPECT_EQ(taken.result, kOk);
+    EXPECT_EQ(taken.value, "4a:4B:__:__:__:__:__:__:__:__:__:__:__");
+    EXPECT_EQ(Ui().ReadFieldCells(), FieldCells({"4a", "4B"}));
+    EXPECT_EQ(Ui().Beeps(), beeps + 1);
+    // The read-only output beeps as typing into it does, and keeps its text.
+    const MsaaAnswer output = Act("put-value", kOutputPath, {"xx"});
+    EXPECT_EQ(output.result, kNotSupported);
+    EXPECT_EQ(output.value, "");
+    Ui().WaitForBeeps(beeps + 2);
+}
+
+TEST_F(MsaaTest, SelectingTakesTheFocus)
+{
+    ASSERT_NE(std::string(HEX2ASCII_MSAA_CLIENT), "") << "this build has no msaa-client.exe";
+    EXPECT_EQ(Act("select", kLabelPath).result, kNotSupported);   // a label takes no focus
+    EXPECT_EQ(Act("select", kOutputPath).result, kOk);
+    const MsaaTree tree = ReadTree();
+    ASSERT_EQ(tree.objects.size(), 6u);
+    EXPECT_FALSE(tree.objects[3].states & kFocused);
+    EXPECT_TRUE(tree.objects[5].states & kFocused);
+    EXPECT_EQ(tree.focus.substr(0, tree.focus.find(" value=")), std::to_string(kRoleText) + " \"\"");
 }
 
 }  // namespace
