@@ -83,21 +83,23 @@ MsaaTree ParseTree(const std::string& output)
     return tree;
 }
 
-// What the client wrote of an action: the call's HRESULT and the object's value right after.
+// What the client wrote of an action: the call's HRESULT, and the object's value
+// right after or the object that navigation reached.
 struct MsaaAnswer {
     unsigned long result = 0;
     std::string value;
+    std::string to;
 };
 
 MsaaAnswer ParseAnswer(const std::string& output)
 {
-    static const std::regex answer(R"re(result 0x([0-9a-f]{8})\r?\nvalue="(.*)"\r?\n)re");
+    static const std::regex answer(R"re(result 0x([0-9a-f]{8})\r?\n(value="(.*)"|to (.*))\r?\n)re");
     std::smatch m;
     if (!std::regex_match(output, m, answer)) {
         ADD_FAILURE() << "msaa-client.exe wrote: " << output;
         return {};
     }
-    return {std::stoul(m[1], nullptr, 16), m[2]};
+    return {std::stoul(m[1], nullptr, 16), m[3], m[4]};
 }
 
 // MSAA's answers, as the client writes them.
@@ -273,6 +275,33 @@ TEST_F(MsaaTest, SelectingTakesTheFocus)
     EXPECT_FALSE(tree.objects[3].states & kFocused);
     EXPECT_TRUE(tree.objects[5].states & kFocused);
     EXPECT_EQ(tree.focus.substr(0, tree.focus.find(" value=")), std::to_string(kRoleText) + " \"\"");
+}
+
+TEST_F(MsaaTest, NavigationOnTheScreenGoesDownAndUpTheStackedControls)
+{
+    ASSERT_NE(std::string(HEX2ASCII_MSAA_CLIENT), "") << "this build has no msaa-client.exe";
+    const std::string field = std::to_string(kRoleText) + " " + kLabel;
+    const std::string button = std::to_string(kRolePushButton) + " " + kButton;
+    struct Case {
+        std::string path;
+        std::string direction;
+        std::string to;
+    };
+    const Case cases[] = {
+        {kLabelPath, "down", field},
+        {kFieldPath, "down", button},
+        {kButtonPath, "down", std::to_string(kRoleText) + " "},
+        {kOutputPath, "down", "none"},
+        {kButtonPath, "up", field},
+        {kFieldPath, "up", std::to_string(kRoleStaticText) + " " + kLabel},
+        {kButtonPath, "left", "none"},   // the controls stand one above another
+        {kButtonPath, "right", "none"},
+    };
+    for (const Case& c : cases) {
+        const MsaaAnswer answer = Act("navigate", c.path, {c.direction});
+        EXPECT_EQ(answer.result, c.to == "none" ? 1u : kOk) << c.path << ' ' << c.direction;   // S_FALSE: none
+        EXPECT_EQ(answer.to, c.to) << c.path << ' ' << c.direction;
+    }
 }
 
 }  // namespace

@@ -123,7 +123,7 @@ TAccessible* Hit(TAccessible& object, long x, long y)
 // along it; none where other is not wholly beyond.
 std::optional<std::pair<long, long>> Beyond(const TRect& from, const TRect& other, long direction)
 {
-    const long across = direction == NAVDIR_UP || direction == NAVDIR_DOWN
+    const long along = direction == NAVDIR_UP || direction == NAVDIR_DOWN
                              ? std::labs((other.X + other.W / 2) - (from.X + from.W / 2))
                              : std::labs((other.Y + other.H / 2) - (from.Y + from.H / 2));
     long gap = -1;
@@ -133,7 +133,7 @@ std::optional<std::pair<long, long>> Beyond(const TRect& from, const TRect& othe
     case NAVDIR_LEFT: gap = from.X - (other.X + other.W); break;
     case NAVDIR_RIGHT: gap = other.X - (from.X + from.W); break;
     }
-    return gap >= 0 ? std::optional(std::pair(gap, across)) : std::nullopt;
+    return gap >= 0 ? std::optional(std::pair(gap, along)) : std::nullopt;
 }
 
 // The sibling on the screen nearest to from in direction, among those shown.

@@ -18,8 +18,10 @@
 //   do-default PATH        accDoDefaultAction
 //   put-value PATH TEXT    put_accValue
 //   select PATH            accSelect with SELFLAG_TAKEFOCUS
+//   navigate PATH DIRECTION   accNavigate up, down, left or right
 // and writes "result 0xHRESULT" and then "value="VALUE"", the object's value
-// right after the call. PATH is either the children's numbers from the client
+// right after the call, or for navigate "to ROLE NAME" (or "to none") for the
+// object reached. PATH is either the children's numbers from the client
 // down, from 1 in AccessibleChildren's order and joined by "/" ("1/3"; "" for the
 // client), or "ROLE:NAME", the first object depth first with that role (a number)
 // and name.
@@ -325,6 +327,31 @@ HRESULT Act(const std::wstring& command, Target& target, const wchar_t* text)
     return E_INVALIDARG;
 }
 
+// The navigation's direction on the screen by its name; 0, which none has, for another.
+long Direction(const std::wstring& name)
+{
+    struct Word {
+        const wchar_t* name;
+        long direction;
+    };
+    static const Word directions[] = {
+        {L"up", NAVDIR_UP}, {L"down", NAVDIR_DOWN}, {L"left", NAVDIR_LEFT}, {L"right", NAVDIR_RIGHT}};
+    for (const Word& d : directions) {
+        if (name == d.name) {
+            return d.direction;
+        }
+    }
+    return 0;
+}
+
+void PrintNavigation(Target& target, const std::wstring& direction)
+{
+    VARIANT to;
+    VariantInit(&to);
+    HRESULT result = target.object->accNavigate(Direction(direction), target.child, &to);
+    std::printf("result 0x%08lx\nto %s\n", static_cast<unsigned long>(result), Named(result, to).c_str());
+}
+
 int RunCommand(IAccessible& client, wchar_t** argv, int argc)
 {
     Target target;
@@ -332,10 +359,16 @@ int RunCommand(IAccessible& client, wchar_t** argv, int argc)
         std::fprintf(stderr, "no object at %s\n", Utf8(argv[3], static_cast<int>(std::wcslen(argv[3]))).c_str());
         return 2;
     }
-    HRESULT result = Act(argv[2], target, argc > 4 ? argv[4] : nullptr);
-    BSTR value = nullptr;
-    HRESULT valueResult = target.object->get_accValue(target.child, &value);
-    std::printf("result 0x%08lx\nvalue=\"%s\"\n", static_cast<unsigned long>(result), Taken(valueResult, value).c_str());
+    const wchar_t* text = argc > 4 ? argv[4] : nullptr;
+    if (std::wstring(argv[2]) == L"navigate" && text != nullptr) {
+        PrintNavigation(target, text);
+    } else {
+        HRESULT result = Act(argv[2], target, text);
+        BSTR value = nullptr;
+        HRESULT valueResult = target.object->get_accValue(target.child, &value);
+        std::printf("result 0x%08lx\nvalue=\"%s\"\n", static_cast<unsigned long>(result),
+                    Taken(valueResult, value).c_str());
+    }
     target.object->Release();
     return 0;
 }
@@ -349,7 +382,7 @@ int main()
     int argc = 0;
     wchar_t** argv = CommandLineToArgvW(GetCommandLineW(), &argc);
     if (argv == nullptr || (argc != 2 && argc != 4 && argc != 5)) {
-        std::fprintf(stderr, "usage: msaa-client TITLE [do-default PATH | put-value PATH TEXT | select PATH]\n");
+        std::fprintf(stderr, "usage: msaa-client TITLE [do-default PATH | put-value PATH TEXT | select PATH | navigate PATH DIRECTION]\n");
         return 2;
     }
     HWND window = FindWindowW(nullptr, argv[1]);
