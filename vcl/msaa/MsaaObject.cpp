@@ -136,14 +136,14 @@ std::optional<std::pair<long, long>> Beyond(const TRect& from, const TRect& othe
     return gap >= 0 ? std::optional(std::pair(gap, along)) : std::nullopt;
 }
 
-// The sibling on the screen nearest to from in direction, among those shown.
-TAccessible* Neighbour(TAccessible& from, long direction)
+// The child of parent nearest to its sibling from on the screen in direction,
+// among those shown.
+TAccessible* Neighbour(const TAccessible& parent, TAccessible& from, long direction)
 {
-    TAccessible* parent = from.Parent();
     TAccessible* nearest = nullptr;
     std::pair<long, long> best{};
-    for (int i = 0; parent != nullptr && i < parent->ChildCount(); ++i) {
-        TAccessible* other = parent->Child(i);
+    for (int i = 0; i < parent.ChildCount(); ++i) {
+        TAccessible* other = parent.Child(i);
         if (other == &from || (other->States() & asShowing) == 0) {
             continue;
         }
@@ -384,7 +384,9 @@ HRESULT TMsaaObject::accNavigate(long direction, VARIANT start, VARIANT* end)
         return Unresolved();
     }
     TAccessible* to = nullptr;
-    TAccessible* parent = from->Parent();
+    // Beside a window's client are the window's own parts, which the system's
+    // object of the window tells, never the model's other windows.
+    TAccessible* parent = window_ != nullptr && from == object_ ? nullptr : from->Parent();
     int index = from->IndexInParent();
     int count = from->ChildCount();
     switch (direction) {
@@ -397,7 +399,7 @@ HRESULT TMsaaObject::accNavigate(long direction, VARIANT start, VARIANT* end)
     case NAVDIR_UP:
     case NAVDIR_DOWN:
     case NAVDIR_LEFT:
-    case NAVDIR_RIGHT: to = Neighbour(*from, direction); break;
+    case NAVDIR_RIGHT: to = parent != nullptr ? Neighbour(*parent, *from, direction) : nullptr; break;
     default: return E_INVALIDARG;
     }
     if (to == nullptr) {

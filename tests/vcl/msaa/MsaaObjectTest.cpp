@@ -183,6 +183,32 @@ TEST_F(MsaaObjectTest, OnTheScreenNavigationFindsTheNearestShownSiblingWhollyTha
     }
 }
 
+TEST_F(MsaaObjectTest, AWindowsClientHasNoneOfTheModelsOtherWindowsBesideIt)
+{
+    TStubAccessible application{TAccessibleRole::Application, "hex2ascii", kShown, {}};
+    TStubAccessible dialog{TAccessibleRole::Dialog, "", kShown, {100, 400, 300, 100}};
+    application.Add(form_);
+    application.Add(dialog);
+    TMsaaObject* object = TMsaaObject::Of(form_);
+    object->ServeAsClientOf(GetDesktopWindow());
+    for (long direction : {NAVDIR_NEXT, NAVDIR_DOWN}) {
+        VARIANT end;
+        EXPECT_EQ(object->accNavigate(direction, Id(CHILDID_SELF), &end), S_FALSE) << direction;
+        EXPECT_EQ(end.vt, VT_EMPTY) << direction;
+    }
+    object->Release();
+    // The same object of the model held otherwise has the dialog below it.
+    object = TMsaaObject::Of(form_);
+    VARIANT end;
+    ASSERT_EQ(object->accNavigate(NAVDIR_DOWN, Id(CHILDID_SELF), &end), S_OK);
+    ASSERT_EQ(end.vt, VT_DISPATCH);
+    TMsaaObject* below = TMsaaObject::Of(dialog);
+    EXPECT_EQ(end.pdispVal, static_cast<IAccessible*>(below));
+    below->Release();
+    end.pdispVal->Release();
+    object->Release();
+}
+
 TEST_F(MsaaObjectTest, AnObjectWhoseModelObjectWentAnswersThatItIsNotConnected)
 {
     TMsaaObject* object = TMsaaObject::Of(field_);
