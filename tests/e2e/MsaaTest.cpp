@@ -1,6 +1,8 @@
 // The Windows program as a screen reader on Windows reads it, through MSAA: the
 // tree under the main window's client object, as the tests' own client
-// (wine/MsaaClient.cpp) walks it under Wine, before and after the user's input.
+// (wine/MsaaClient.cpp) walks it under Wine, before and after the user's input;
+// and what a reader's user does through it: press the button, set a field's
+// value, move the focus.
 #include <gtest/gtest.h>
 
 #include "tests/e2e/MainWindowFixture.h"
@@ -82,16 +84,57 @@ MsaaTree ParseTree(const std::string& output)
     return tree;
 }
 
+// What the client wrote of an action: the call's HRESULT, and the object's value
+// right after or the object that navigation reached.
+struct MsaaAnswer {
+    unsigned long result = 0;
+    std::string value;
+    std::string to;
+};
+
+MsaaAnswer ParseAnswer(const std::string& output)
+{
+    static const std::regex answer(R"re(result 0x([0-9a-f]{8})\r?\n(value="(.*)"|to (.*))\r?\n)re");
+    std::smatch m;
+    if (!std::regex_match(output, m, answer)) {
+        ADD_FAILURE() << "msaa-client.exe wrote: " << output;
+        return {};
+    }
+    return {std::stoul(m[1], nullptr, 16), m[3], m[4]};
+}
+
+// MSAA's answers, as the client writes them.
+constexpr unsigned long kOk = 0;
+constexpr unsigned long kInvalidArgument = 0x80070057;   // E_INVALIDARG
+constexpr unsigned long kNotSupported = 0x80020003;      // DISP_E_MEMBERNOTFOUND
+
+// The client's paths to the objects: by role and name, and by the children's numbers.
+const std::string kButtonPath = std::to_string(kRolePushButton) + ":" + kButton;
+const std::string kFieldPath = std::to_string(kRoleText) + ":" + kLabel;
+const std::string kOutputPath = "1/4";
+const std::string kLabelPath = "1/1";
+
 class MsaaTest : public MainWindowFixture {
 protected:
     // The tree of the program's window titled title.
-    MsaaTree ReadTree(const std::string& title = kCaption)
+    MsaaTree ReadTree(const std::string& title = kCaption) { return ParseTree(RunClient({title})); }
+    // The client's command on the object at path in the window titled title.
+    MsaaAnswer Act(const std::string& command, const std::string& path, std::vector<std::string> text = {},
+                   const std::string& title = kCaption)
+    {
+        std::vector<std::string> arguments{title, command, path};
+        arguments.insert(arguments.end(), text.begin(), text.end());
+        return ParseAnswer(RunClient(arguments));
+    }
+
+private:
+    std::string RunClient(const std::vector<std::string>& arguments)
     {
         Ui().SyncWithProgram();
-        Outcome outcome = RunToEnd(Session().Command().For(HEX2ASCII_MSAA_CLIENT).With({title}),
+        Outcome outcome = RunToEnd(Session().Command().For(HEX2ASCII_MSAA_CLIENT).With(arguments),
                                    Screen().DisplayName());
         EXPECT_TRUE(outcome.status.exited && outcome.status.code == 0) << outcome.status.Describe();
-        return ParseTree(outcome.output);
+        return outcome.output;
     }
 };
 
@@ -191,6 +234,79 @@ TEST_F(MsaaTest, TheFieldsValuesFollowTheTypingAndTheConversion)
     ExpectTree(ReadTree(), TreeWith("4a:4B:__:__:__:__:__:__:__:__:__:__:__", "JK"));
 }
 
+TEST_F(MsaaTest, TheButtonsDefaultActionConvertsAsAClickDoes)
+{
+    ASSERT_NE(std::string(HEX2ASCII_MSAA_CLIENT), "") << "this build has no msaa-client.exe";
+    Ui().Type("4a4B");
+    const MsaaAnswer pressed = Act("do-default", kButtonPath);
+    EXPECT_EQ(pressed.result, kOk);
+    ExpectTree(ReadTree(), TreeWith("4a:4B:__:__:__:__:__:__:__:__:__:__:__", "JK"));
+    // What a sighted user sees: the output, reached as the user reaches it.
+    Ui().Tap(XK_Tab);
+    Ui().Tap(XK_Tab);
+    EXPECT_EQ(Ui().ReadOutput(), "JK");
+}
+
+TEST_F(MsaaTest, ASetValueKeepsTheMasksRulesAndTheOutputRefusesIt)
+{
+    ASSERT_NE(std::string(HEX2ASCII_MSAA_CLIENT), "") << "this build has no msaa-client.exe";
+    Ui().Type("4a");
+    const int beeps = Ui().Beeps();
+    const MsaaAnswer refused = Act("put-value", kFieldPath, {"-"});
+    EXPECT_EQ(refused.result, kInvalidArgument);
+    EXPECT_EQ(refused.value, "4a:__:__:__:__:__:__:__:__:__:__:__:__");
+    Ui().WaitForBeeps(beeps + 1);
+    const MsaaAnswer taken = Act("put-value", kFieldPath, {"4a4B"});
+    EXPECT_EQ(taken.result, kOk);
+    EXPECT_EQ(taken.value, "4a:4B:__:__:__:__:__:__:__:__:__:__:__");
+    EXPECT_EQ(Ui().ReadFieldCells(), FieldCells({"4a", "4B"}));
+    EXPECT_EQ(Ui().Beeps(), beeps + 1);
+    // The read-only output beeps as typing into it does, and keeps its text.
+    const MsaaAnswer output = Act("put-value", kOutputPath, {"xx"});
+    EXPECT_EQ(output.result, kNotSupported);
+    EXPECT_EQ(output.value, "");
+    Ui().WaitForBeeps(beeps + 2);
+}
+
+TEST_F(MsaaTest, SelectingTakesTheFocus)
+{
+    ASSERT_NE(std::string(HEX2ASCII_MSAA_CLIENT), "") << "this build has no msaa-client.exe";
+    EXPECT_EQ(Act("select", kLabelPath).result, kNotSupported);   // a label takes no focus
+    EXPECT_EQ(Act("select", kOutputPath).result, kOk);
+    const MsaaTree tree = ReadTree();
+    ASSERT_EQ(tree.objects.size(), 6u);
+    EXPECT_FALSE(tree.objects[3].states & kFocused);
+    EXPECT_TRUE(tree.objects[5].states & kFocused);
+    EXPECT_EQ(tree.focus.substr(0, tree.focus.find(" value=")), std::to_string(kRoleText) + " \"\"");
+}
+
+TEST_F(MsaaTest, NavigationOnTheScreenGoesDownAndUpTheStackedControls)
+{
+    ASSERT_NE(std::string(HEX2ASCII_MSAA_CLIENT), "") << "this build has no msaa-client.exe";
+    const std::string field = std::to_string(kRoleText) + " " + kLabel;
+    const std::string button = std::to_string(kRolePushButton) + " " + kButton;
+    struct Case {
+        std::string path;
+        std::string direction;
+        std::string to;
+    };
+    const Case cases[] = {
+        {kLabelPath, "down", field},
+        {kFieldPath, "down", button},
+        {kButtonPath, "down", std::to_string(kRoleText) + " "},
+        {kOutputPath, "down", "none"},
+        {kButtonPath, "up", field},
+        {kFieldPath, "up", std::to_string(kRoleStaticText) + " " + kLabel},
+        {kButtonPath, "left", "none"},   // the controls stand one above another
+        {kButtonPath, "right", "none"},
+    };
+    for (const Case& c : cases) {
+        const MsaaAnswer answer = Act("navigate", c.path, {c.direction});
+        EXPECT_EQ(answer.result, c.to == "none" ? 1u : kOk) << c.path << ' ' << c.direction;   // S_FALSE: none
+        EXPECT_EQ(answer.to, c.to) << c.path << ' ' << c.direction;
+    }
+}
+
 // The message box of the class library, not the system's: an alert named by its
 // caption, with its text and its button, the button focused.
 TEST_F(MsaaTest, AOneCharacterCellBringsTheMessageBoxIntoTheTreeWithItsTextAndButton)
@@ -207,7 +323,8 @@ TEST_F(MsaaTest, AOneCharacterCellBringsTheMessageBoxIntoTheTreeWithItsTextAndBu
                      });
     EXPECT_EQ(tree.focus.substr(0, tree.focus.find(" value=")), std::to_string(kRolePushButton) + " \"OK\"");
     ExpectPlacesInTheWindow(tree);
-    Ui().Tap(XK_Return);
+    // OK's default action closes it, as a click does.
+    EXPECT_EQ(Act("do-default", std::to_string(kRolePushButton) + ":OK", {}, "hex2ascii").result, kOk);
     Ui().WaitUntilDialogClosed(dialog);
 }
 

@@ -8,8 +8,11 @@
 #include "vcl/msaa/OleFunctions.h"
 #include "vcl/win32/WideText.h"
 
+#include <cstdlib>
+#include <optional>
 #include <string>
 #include <unordered_map>
+#include <utility>
 
 namespace {
 
@@ -127,6 +130,44 @@ TAccessible* Hit(TAccessible& object, long x, long y)
     return &object;
 }
 
+// How far other lies beyond from in direction, wholly past the edge that
+// faces it: first the gap across that edge, then the offset of the centres
+// along it; none where other is not wholly beyond.
+std::optional<std::pair<long, long>> Beyond(const TRect& from, const TRect& other, long direction)
+{
+    const long along = direction == NAVDIR_UP || direction == NAVDIR_DOWN
+                             ? std::labs((other.X + other.W / 2) - (from.X + from.W / 2))
+                             : std::labs((other.Y + other.H / 2) - (from.Y + from.H / 2));
+    long gap = -1;
+    switch (direction) {
+    case NAVDIR_UP: gap = from.Y - (other.Y + other.H); break;
+    case NAVDIR_DOWN: gap = other.Y - (from.Y + from.H); break;
+    case NAVDIR_LEFT: gap = from.X - (other.X + other.W); break;
+    case NAVDIR_RIGHT: gap = other.X - (from.X + from.W); break;
+    }
+    return gap >= 0 ? std::optional(std::pair(gap, along)) : std::nullopt;
+}
+
+// The child of parent nearest to its sibling from on the screen in direction,
+// among those shown.
+TAccessible* Neighbour(const TAccessible& parent, TAccessible& from, long direction)
+{
+    TAccessible* nearest = nullptr;
+    std::pair<long, long> best{};
+    for (int i = 0; i < parent.ChildCount(); ++i) {
+        TAccessible* other = parent.Child(i);
+        if (other == &from || (other->States() & asShowing) == 0) {
+            continue;
+        }
+        std::optional<std::pair<long, long>> distance = Beyond(from.ScreenBounds(), other->ScreenBounds(), direction);
+        if (distance && (nearest == nullptr || *distance < best)) {
+            nearest = other;
+            best = *distance;
+        }
+    }
+    return nearest;
+}
+
 }   // namespace
 
 TMsaaObject* TMsaaObject::Of(TAccessible& object)
@@ -206,7 +247,7 @@ HRESULT TMsaaObject::Text(const VARIANT& child, BSTR* result, Read read) const
     *result = nullptr;
     TAccessible* object = Resolve(child);
     if (object == nullptr) {
-        return object_ == nullptr ? CO_E_OBJNOTCONNECTED : E_INVALIDARG;
+        return Unresolved();
     }
     std::wstring text = read(*object);
     if (text.empty()) {
@@ -249,7 +290,7 @@ HRESULT TMsaaObject::get_accChild(VARIANT child, IDispatch** result)
     *result = nullptr;
     TAccessible* object = Resolve(child);
     if (object == nullptr) {
-        return object_ == nullptr ? CO_E_OBJNOTCONNECTED : E_INVALIDARG;
+        return Unresolved();
     }
     *result = Of(*object);
     return S_OK;
@@ -296,7 +337,7 @@ HRESULT TMsaaObject::get_accRole(VARIANT child, VARIANT* role)
     Empty(role);
     TAccessible* object = Resolve(child);
     if (object == nullptr) {
-        return object_ == nullptr ? CO_E_OBJNOTCONNECTED : E_INVALIDARG;
+        return Unresolved();
     }
     role->vt = VT_I4;
     role->lVal = RoleOf(object->Role());
@@ -308,7 +349,7 @@ HRESULT TMsaaObject::get_accState(VARIANT child, VARIANT* state)
     Empty(state);
     TAccessible* object = Resolve(child);
     if (object == nullptr) {
-        return object_ == nullptr ? CO_E_OBJNOTCONNECTED : E_INVALIDARG;
+        return Unresolved();
     }
     state->vt = VT_I4;
     state->lVal = StatesOf(object->States());
@@ -340,7 +381,7 @@ HRESULT TMsaaObject::accLocation(long* x, long* y, long* w, long* h, VARIANT chi
     *x = *y = *w = *h = 0;
     TAccessible* object = Resolve(child);
     if (object == nullptr) {
-        return object_ == nullptr ? CO_E_OBJNOTCONNECTED : E_INVALIDARG;
+        return Unresolved();
     }
     TRect bounds = object->ScreenBounds();
     *x = bounds.X;
@@ -355,10 +396,12 @@ HRESULT TMsaaObject::accNavigate(long direction, VARIANT start, VARIANT* end)
     Empty(end);
     TAccessible* from = Resolve(start);
     if (from == nullptr) {
-        return object_ == nullptr ? CO_E_OBJNOTCONNECTED : E_INVALIDARG;
+        return Unresolved();
     }
     TAccessible* to = nullptr;
-    TAccessible* parent = from->Parent();
+    // Beside a window's client are the window's own parts, which the system's
+    // object of the window tells, never the model's other windows.
+    TAccessible* parent = window_ != nullptr && from == object_ ? nullptr : from->Parent();
     int index = from->IndexInParent();
     int count = from->ChildCount();
     switch (direction) {
@@ -368,7 +411,11 @@ HRESULT TMsaaObject::accNavigate(long direction, VARIANT start, VARIANT* end)
         to = parent != nullptr && index + 1 < parent->ChildCount() ? parent->Child(index + 1) : nullptr;
         break;
     case NAVDIR_PREVIOUS: to = parent != nullptr && index > 0 ? parent->Child(index - 1) : nullptr; break;
-    default: return E_NOTIMPL;   // the directions on the screen
+    case NAVDIR_UP:
+    case NAVDIR_DOWN:
+    case NAVDIR_LEFT:
+    case NAVDIR_RIGHT: to = parent != nullptr ? Neighbour(*parent, *from, direction) : nullptr; break;
+    default: return E_INVALIDARG;
     }
     if (to == nullptr) {
         return S_FALSE;

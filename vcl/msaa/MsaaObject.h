@@ -1,6 +1,6 @@
-// TMsaaObject: one object of the accessibility model as MSAA's IAccessible, read
-// only. It lives as long as a reader holds it; once its model object is gone,
-// every call answers that the object is no longer connected.
+// TMsaaObject: one object of the accessibility model as MSAA's IAccessible: read,
+// and acted on as its user would. It lives as long as a reader holds it; once its
+// model object is gone, every call answers that the object is no longer connected.
 #pragma once
 
 #include "vcl/win32/SystemHeaders.h"
@@ -47,13 +47,13 @@ public:
     HRESULT STDMETHODCALLTYPE get_accFocus(VARIANT* focus) override;
     HRESULT STDMETHODCALLTYPE get_accSelection(VARIANT* selection) override;
     HRESULT STDMETHODCALLTYPE get_accDefaultAction(VARIANT child, BSTR* action) override;
-    HRESULT STDMETHODCALLTYPE accSelect(long, VARIANT) override { return E_NOTIMPL; }
+    HRESULT STDMETHODCALLTYPE accSelect(long flags, VARIANT child) override;
     HRESULT STDMETHODCALLTYPE accLocation(long* x, long* y, long* w, long* h, VARIANT child) override;
     HRESULT STDMETHODCALLTYPE accNavigate(long direction, VARIANT start, VARIANT* end) override;
     HRESULT STDMETHODCALLTYPE accHitTest(long x, long y, VARIANT* child) override;
-    HRESULT STDMETHODCALLTYPE accDoDefaultAction(VARIANT) override { return E_NOTIMPL; }
+    HRESULT STDMETHODCALLTYPE accDoDefaultAction(VARIANT child) override;
     HRESULT STDMETHODCALLTYPE put_accName(VARIANT, BSTR) override { return E_NOTIMPL; }
-    HRESULT STDMETHODCALLTYPE put_accValue(VARIANT, BSTR) override { return E_NOTIMPL; }
+    HRESULT STDMETHODCALLTYPE put_accValue(VARIANT child, BSTR value) override;
 
 private:
     explicit TMsaaObject(TAccessible& object) : object_(&object) {}
@@ -63,6 +63,8 @@ private:
     // its number from 1, or one below by the id its events named it with
     // (vcl/msaa/ChildIds.h); null where there is none or the object is gone.
     TAccessible* Resolve(const VARIANT& child) const;
+    // Why Resolve found nothing: the object has gone, or child names none.
+    HRESULT Unresolved() const { return object_ == nullptr ? CO_E_OBJNOTCONNECTED : E_INVALIDARG; }
     template <class Read>
     HRESULT Text(const VARIANT& child, BSTR* result, Read read) const;
 

@@ -18,6 +18,7 @@ bool LoadAll(TOleFunctions& functions)
     return Load(functions.CoInitializeEx, L"ole32.dll", "CoInitializeEx") &&
            Load(functions.LresultFromObject, L"oleacc.dll", "LresultFromObject") &&
            Load(functions.SysAllocStringLen, L"oleaut32.dll", "SysAllocStringLen") &&
+           Load(functions.SysStringLen, L"oleaut32.dll", "SysStringLen") &&
            Load(functions.CreateStdAccessibleObject, L"oleacc.dll", "CreateStdAccessibleObject");
 }
 

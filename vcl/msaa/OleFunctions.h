@@ -10,6 +10,7 @@ struct TOleFunctions {
     HRESULT(WINAPI* CoInitializeEx)(LPVOID, DWORD);
     LRESULT(WINAPI* LresultFromObject)(REFIID, WPARAM, LPUNKNOWN);
     BSTR(WINAPI* SysAllocStringLen)(const OLECHAR*, UINT);
+    UINT(WINAPI* SysStringLen)(BSTR);
     HRESULT(WINAPI* CreateStdAccessibleObject)(HWND, LONG, REFIID, void**);
 };
 

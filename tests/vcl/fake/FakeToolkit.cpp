@@ -45,7 +45,7 @@ public:
     void SetFont(const TPeerFont& font) override { State.Font = font; }
     void SetColor(TRgb color) override { State.Color = color; }
     void SetText(const std::string& utf8) override { State.Text = utf8; }
-    void SetFocus() override {}
+    void SetFocus() override { Fake().FocusRequests.push_back(State.Control); }
     void Invalidate() override { ++State.Invalidations; }
     void ArrangeChildren(std::span<TControlPeer* const> children) override
     {
@@ -236,6 +236,7 @@ void FakeToolkit::Reset()
     HasSystemErrorBox = false;
     MaskEditMargins.reset();
     Beeps = 0;
+    FocusRequests.clear();
     BoundsPushed.clear();
     SystemErrorBoxes.clear();
     Clipboard.clear();

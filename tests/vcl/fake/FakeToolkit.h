@@ -78,6 +78,8 @@ public:
 
     // What was asked.
     int Beeps = 0;
+    // Each control whose peer was asked for the keyboard focus, in order.
+    std::vector<const TControl*> FocusRequests;
     // Every SetBounds told to a peer, in order: the peer's control and the bounds.
     std::vector<std::pair<const TControl*, TRect>> BoundsPushed;
     std::string Clipboard;

@@ -1,6 +1,7 @@
 // The MSAA bridge's IAccessible over a small hand-made tree of model objects:
-// how roles, states, texts and child ids read, where the hit test lands, and
-// that an object whose model object has gone answers that it is not connected.
+// how roles, states, texts and child ids read, where the hit test and navigation
+// on the screen land, and that an object whose model object has gone answers
+// that it is not connected.
 #include "vcl/accessibility/Accessible.h"
 #include "vcl/msaa/MsaaObject.h"
 #include "tests/vcl/msaa/StubAccessible.h"
@@ -119,6 +120,65 @@ TEST_F(MsaaObjectTest, TheHitTestFindsTheChildUnderThePoint)
     object->Release();
 }
 
+TEST_F(MsaaObjectTest, OnTheScreenNavigationFindsTheNearestShownSiblingWhollyThatWay)
+{
+    struct Case {
+        TStubAccessible* from;
+        long direction;
+        HRESULT result;
+        TStubAccessible* to;
+    };
+    const Case cases[] = {
+        {&field_, NAVDIR_UP, S_OK, &label_},
+        {&label_, NAVDIR_DOWN, S_OK, &field_},
+        {&field_, NAVDIR_DOWN, S_FALSE, nullptr},    // the button below is not shown
+        {&label_, NAVDIR_RIGHT, S_FALSE, nullptr},   // the field overlaps it across
+        {&field_, NAVDIR_LEFT, S_FALSE, nullptr},
+        {&form_, NAVDIR_UP, S_FALSE, nullptr},       // no siblings
+        {&field_, 0, E_INVALIDARG, nullptr},
+    };
+    for (const Case& c : cases) {
+        TMsaaObject* object = TMsaaObject::Of(*c.from);
+        VARIANT end;
+        EXPECT_EQ(object->accNavigate(c.direction, Id(CHILDID_SELF), &end), c.result) << c.direction;
+        if (c.to != nullptr && end.vt == VT_DISPATCH) {
+            TMsaaObject* expected = TMsaaObject::Of(*c.to);
+            EXPECT_EQ(end.pdispVal, static_cast<IAccessible*>(expected)) << c.direction;
+            expected->Release();
+            end.pdispVal->Release();
+        } else {
+            EXPECT_EQ(end.vt, c.to != nullptr ? VT_DISPATCH : VT_EMPTY) << c.direction;
+        }
+        object->Release();
+    }
+}
+
+TEST_F(MsaaObjectTest, AWindowsClientHasNoneOfTheModelsOtherWindowsBesideIt)
+{
+    TStubAccessible application{TAccessibleRole::Application, "hex2ascii", kShown, {}};
+    TStubAccessible dialog{TAccessibleRole::Dialog, "", kShown, {100, 400, 300, 100}};
+    application.Add(form_);
+    application.Add(dialog);
+    TMsaaObject* object = TMsaaObject::Of(form_);
+    object->ServeAsClientOf(GetDesktopWindow());
+    for (long direction : {NAVDIR_NEXT, NAVDIR_DOWN}) {
+        VARIANT end;
+        EXPECT_EQ(object->accNavigate(direction, Id(CHILDID_SELF), &end), S_FALSE) << direction;
+        EXPECT_EQ(end.vt, VT_EMPTY) << direction;
+    }
+    object->Release();
+    // The same object of the model held otherwise has the dialog below it.
+    object = TMsaaObject::Of(form_);
+    VARIANT end;
+    ASSERT_EQ(object->accNavigate(NAVDIR_DOWN, Id(CHILDID_SELF), &end), S_OK);
+    ASSERT_EQ(end.vt, VT_DISPATCH);
+    TMsaaObject* below = TMsaaObject::Of(dialog);
+    EXPECT_EQ(end.pdispVal, static_cast<IAccessible*>(below));
+    below->Release();
+    end.pdispVal->Release();
+    object->Release();
+}
+
 TEST_F(MsaaObjectTest, AnObjectWhoseModelObjectWentAnswersThatItIsNotConnected)
 {
     TMsaaObject* object = TMsaaObject::Of(field_);
@@ -131,6 +191,9 @@ TEST_F(MsaaObjectTest, AnObjectWhoseModelObjectWentAnswersThatItIsNotConnected)
     EXPECT_EQ(object->get_accRole(Id(CHILDID_SELF), &role), CO_E_OBJNOTCONNECTED);
     EXPECT_EQ(object->get_accChildCount(&count), CO_E_OBJNOTCONNECTED);
     EXPECT_EQ(object->accLocation(&x, &y, &w, &h, Id(CHILDID_SELF)), CO_E_OBJNOTCONNECTED);
+    EXPECT_EQ(object->accDoDefaultAction(Id(CHILDID_SELF)), CO_E_OBJNOTCONNECTED);
+    EXPECT_EQ(object->put_accValue(Id(CHILDID_SELF), nullptr), CO_E_OBJNOTCONNECTED);
+    EXPECT_EQ(object->accSelect(SELFLAG_TAKEFOCUS, Id(CHILDID_SELF)), CO_E_OBJNOTCONNECTED);
     // A new object stands for the model object from now on.
     TMsaaObject* fresh = TMsaaObject::Of(field_);
     EXPECT_NE(fresh, object);
