@@ -28,6 +28,8 @@
 //
 // Exit code 0; 2 with a line on standard error if no window has the title, it
 // answers no object, or no object is at PATH.
+#include "MsaaText.h"
+
 #include <windows.h>
 #include <oleacc.h>
 #include <shellapi.h>
@@ -38,22 +40,6 @@
 #include <vector>
 
 namespace {
-
-std::string Utf8(const wchar_t* wide, int size)
-{
-    int length = WideCharToMultiByte(CP_UTF8, 0, wide, size, nullptr, 0, nullptr, nullptr);
-    std::string utf8(static_cast<std::size_t>(length), '\0');
-    WideCharToMultiByte(CP_UTF8, 0, wide, size, utf8.data(), length, nullptr, nullptr);
-    return utf8;
-}
-
-// A text that a call gave, freed; empty where it gave none.
-std::string Taken(HRESULT result, BSTR text)
-{
-    std::string utf8 = SUCCEEDED(result) && text != nullptr ? Utf8(text, static_cast<int>(SysStringLen(text))) : "";
-    SysFreeString(text);
-    return utf8;
-}
 
 VARIANT Self()
 {

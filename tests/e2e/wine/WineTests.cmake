@@ -24,6 +24,7 @@ hex2ascii_cross_build(${wineHelpers}/install-probe.exe SOURCES ${CMAKE_CURRENT_S
   LIBRARIES -lmsi -lole32 -lshell32 -luuid)
 # The screen reader's view through MSAA (MsaaClient.cpp).
 hex2ascii_cross_build(${wineHelpers}/msaa-client.exe SOURCES ${CMAKE_CURRENT_SOURCE_DIR}/wine/MsaaClient.cpp
+  DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/wine/MsaaText.h
   LIBRARIES -loleacc -lole32 -loleaut32 -luuid -lshell32)
 # And the events it hears (MsaaEvents.cpp).
 hex2ascii_cross_build(${wineHelpers}/msaa-events.exe SOURCES ${CMAKE_CURRENT_SOURCE_DIR}/wine/MsaaEvents.cpp
