@@ -4,6 +4,8 @@
 #include "vcl/accessibility/Accessible.h"
 #include "vcl/msaa/ChildIds.h"
 
+#include <initializer_list>
+
 namespace {
 
 // The form that object belongs to (itself for a form), or null above or outside one.

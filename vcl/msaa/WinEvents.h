@@ -2,10 +2,11 @@
 // each naming its object as the form's client object resolves it.
 #pragma once
 
-// What the system tells of a window itself (shown, hidden, activated, gone) it
-// tells; what the system cannot know (the focus and texts within a form, the
-// controls shown, a dialog's start and end) is told here. A control whose form
-// went before it goes with the form's window and is not told of again.
+// What the system tells of a window itself (shown, hidden, activated) it tells;
+// what it cannot know is told here: the focus and the texts within a form, the
+// controls shown and hidden, names and states, a dialog's start and end, and the
+// objects that go: a form's client object as the form goes, a control only
+// where it was told of before and its form is still there.
 
 #include "vcl/win32/SystemHeaders.h"
 
