@@ -106,7 +106,7 @@ constexpr std::uint16_t kShadowed[][2] = {{
 
 // Characters that iconv writes with a code that reads as another character.
 struct OneWay {{
-    char32_t character;
+    char16_t character;
     std::uint16_t code;
 }};
 constexpr OneWay kOneWay[] = {{
@@ -123,7 +123,11 @@ constexpr char32_t kDropped[][2] = {{
 def main():
     if len(sys.argv) != 2:
         sys.exit("usage: GenerateCp932Table.py OUTPUT.h")
-    text = Header(ReadCodes(), WriteCharacters())
+    codes, written = ReadCodes(), WriteCharacters()
+    # CodePageTable.cpp keeps both directions in the basic plane, U+FFFF meaning none.
+    if max(codes.values()) >= 0xFFFF or any(c > 0xFFFF for c, form in written.items() if form):
+        sys.exit("this iconv's code page 932 reaches beyond U+FFFE, where the table has no room")
+    text = Header(codes, written)
     with open(sys.argv[1], "w", encoding="ascii", newline="\n") as output:
         output.write(text)
 
