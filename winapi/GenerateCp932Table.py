@@ -11,6 +11,8 @@ LIBC.iconv_open.argtypes = [ctypes.c_char_p, ctypes.c_char_p]
 LIBC.iconv_close.argtypes = [ctypes.c_void_p]
 LIBC.iconv.restype = ctypes.c_size_t
 LIBC.iconv.argtypes = [ctypes.c_void_p] * 5
+# The lead bytes that the converter steps by (IsDBCSLeadByteEx); the tests hold
+# iconv to them on every pair of bytes.
 LEAD_BYTES = [*range(0x81, 0xA0), *range(0xE0, 0xFD)]
 
 
