@@ -96,8 +96,9 @@ mergeInto(LibraryManager.library, {
       if (vclWeb.shown(shown) && !shown.element.contains(document.activeElement)) {
         vclWeb.activate(shown);
       }
-      if (vclWeb.state === 'loading' && vclWeb.shownOrder.length > 0) {
-        vclWeb.setState('running');
+      const main = vclWeb.shownOrder.some((id) => !vclWeb.isDialog(vclWeb.record(id)));
+      if (vclWeb.state === 'loading' && main) {
+        vclWeb.setState('running');   // the main form; a start-up failure's error box is not it
       }
     },
     // The window's control that had the focus last, else its first one.
