@@ -19,6 +19,15 @@ foreach(file IN LISTS FILES)
   string(APPEND digests "${digest}  ${file}\n")
   string(APPEND entries ", '${file}'")
 endforeach()
+# A file in the site that the worker does not know would be served online and
+# missing offline: whatever lies in the folder is deployed with it.
+file(GLOB_RECURSE present RELATIVE ${SITE} ${SITE}/*)
+list(REMOVE_ITEM present service-worker.js ${FILES})
+if(present)
+  list(JOIN present ", " present)
+  message(FATAL_ERROR "The site holds files that its service worker would not cache: ${present}. "
+    "List them in vcl/web/page/CMakeLists.txt, or remove them from ${SITE}.")
+endif()
 string(SHA256 siteHash "${digests}")
 string(SUBSTRING ${siteHash} 0 16 HEX2ASCII_SITE_HASH)
 set(HEX2ASCII_SITE_FILES "${entries}")
