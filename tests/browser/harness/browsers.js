@@ -26,7 +26,6 @@ function chromiumOptions(profile) {
     '--host-resolver-rules=MAP * ~NOTFOUND, EXCLUDE 127.0.0.1',
     '--no-first-run',
     '--no-default-browser-check',
-    '--autoplay-policy=no-user-gesture-required',
   ];
   // Chromium's sandbox refuses to start as root (a container's CI user).
   if (process.getuid?.() === 0) args.push('--no-sandbox');
@@ -50,10 +49,6 @@ function firefoxOptions(profile) {
       // The page's own clipboard events stay as they are; only the test's side
       // may write the clipboard without a gesture first.
       'dom.events.testing.asyncClipboard': true,
-      'media.autoplay.default': 0,
-      'media.autoplay.blocking_policy': 0,
-      'network.dns.localDomains': '',
-      'network.proxy.type': 0,
     },
   };
 }
