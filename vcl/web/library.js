@@ -848,6 +848,13 @@ mergeInto(LibraryManager.library, {
     const step = backwards ? cycle.length - 1 : 1;
     const next = current < 0 ? (backwards ? cycle.length - 1 : 0) : (current + step) % cycle.length;
     vclWeb.focusElement(cycle[next], vclWeb.cause.keyboard);
+    // A text field reached by Tab has all its text selected, as the browser's own
+    // Tab would leave it; the masked field's model selects for itself.
+    const reached = vclWeb.recordOf(cycle[next]);
+    if (reached && reached.kind === vclWeb.kind.edit) {
+      cycle[next].select();
+      vclWeb.reportSelection(reached);
+    }
   },
   vclweb_arrange: function (id, children, count) {
     const record = vclWeb.record(id);
