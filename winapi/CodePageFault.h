@@ -1,6 +1,6 @@
 // The part of the code page conversions that every platform shares: the UTF-8
-// step they read with, and the messages of CodePageError, so that a fault reads
-// the same whichever converter found it.
+// step they read with and its writing, and the messages of CodePageError, so that
+// a fault reads the same whichever converter found it.
 #pragma once
 
 #include <cstddef>
@@ -26,6 +26,9 @@ struct Utf8Step {
 // past U+10FFFF).
 Utf8Step StepUtf8(std::string_view text, std::size_t offset);
 
+// Appends the UTF-8 form of codePoint (at most U+10FFFF, no surrogate) to out.
+void AppendUtf8(std::string& out, char32_t codePoint);
+
 // Why input (code page 932) cannot be read at offset: it ends inside a double-byte
 // character there, or the byte at offset has no counterpart.
 std::string DescribeCp932Fault(std::string_view input, std::size_t offset, bool endsInside);
@@ -37,5 +40,9 @@ std::string DescribeUtf8Fault(std::string_view input, std::size_t offset, bool e
 
 // "0x81": a byte as the messages show it.
 std::string HexByte(unsigned char byte);
+
+// value in upper-case hexadecimal, with leading zeros up to minimum digits: the
+// messages' own, where printf's would be the only printf in the browser's module.
+std::string HexDigits(char32_t value, std::size_t minimum);
 
 } // namespace winapi
