@@ -26,7 +26,7 @@
   };
 
   // Without a service worker (a page opened from a file, or served over plain
-  // http from another host) the page runs all the same, only not offline.
+  // http from another host) nothing is cached: the page works online only.
   const registerServiceWorker = async () => {
     if (!('serviceWorker' in navigator)) {
       console.info('hex2ascii: this browser offers no service worker here, so the page will not work offline');
