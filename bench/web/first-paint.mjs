@@ -1,0 +1,113 @@
+// The time from navigation start to a page's first contentful paint, run after
+// run in one browser, each page in turn, each run in a fresh browser context.
+import { loadavg } from 'node:os';
+import { median } from './median.mjs';
+
+export const warmUpRuns = 2;
+const paintTimeout = 20_000;
+
+// Put into the page before its own scripts: notes when the first window enters
+// the document, so that a paint before it shows up as one that is not the form's.
+function watchForm() {
+  new MutationObserver((records, observer) => {
+    if (document.querySelector('.vcl-window')) {
+      window.benchFormAttached = performance.now();
+      observer.disconnect();
+    }
+  }).observe(document, { childList: true, subtree: true });
+}
+
+// Runs in the page: its first contentful paint, when the form entered the
+// document and when each file arrived, in ms since navigation start (null when
+// the browser reports no paint).
+function pageTimings(timeout) {
+  return new Promise((resolve) => {
+    const timer = setTimeout(() => resolve(null), timeout);
+    new PerformanceObserver((list, observer) => {
+      const paint = list.getEntriesByName('first-contentful-paint')[0];
+      if (!paint) {
+        return;
+      }
+      observer.disconnect();
+      clearTimeout(timer);
+      const arrived = {};
+      for (const entry of performance.getEntriesByType('resource')) {
+        arrived[new URL(entry.name).pathname] = entry.responseEnd;
+      }
+      resolve({ firstPaint: paint.startTime, formAttached: window.benchFormAttached ?? null, arrived });
+    }).observe({ type: 'paint', buffered: true });
+  });
+}
+
+// One cold load: a new browser context has an empty cache and no service worker.
+export async function loadOnce(browser, subject) {
+  const context = await browser.createBrowserContext();
+  try {
+    const page = await context.newPage();
+    await page.evaluateOnNewDocument(watchForm);
+    await page.goto(subject.url, { waitUntil: 'load' });
+    await subject.ready(page);
+    const timings = await page.evaluate(pageTimings, paintTimeout);
+    if (timings && (timings.formAttached === null || timings.firstPaint < timings.formAttached)) {
+      throw new Error(`${subject.name}: the first paint (${timings.firstPaint.toFixed(1)} ms) came before ` +
+        `the form entered the page (${timings.formAttached?.toFixed(1) ?? 'never'}): it is not the form's`);
+    }
+    return timings;
+  } finally {
+    await context.close();
+  }
+}
+
+// Each round starts with the next subject, so that none always follows the same
+// one; warm-up rounds first. Returns false when the browser reports no paint.
+export async function runAlternating(browser, subjects, runs) {
+  for (const subject of subjects) {
+    subject.runs = [];
+  }
+  for (let round = 0; round < warmUpRuns + runs; ++round) {
+    for (let turn = 0; turn < subjects.length; ++turn) {
+      const subject = subjects[(round + turn) % subjects.length];
+      const timings = await loadOnce(browser, subject);
+      if (!timings) {
+        return false;
+      }
+      if (round >= warmUpRuns) {
+        subject.runs.push(timings);
+      }
+    }
+  }
+  return true;
+}
+
+const formatted = (ms) => ms.toFixed(1);
+
+function pairedRatio(program, reference) {
+  return median(program.runs.map((run, round) => run.firstPaint / reference.runs[round].firstPaint));
+}
+
+export function printLoad(when) {
+  console.log(`load average ${when}: ${loadavg().map((load) => load.toFixed(2)).join(' ')}`);
+}
+
+// The first subject is the program, each other one a reference it is held to.
+export function printPaintTable(subjects, runs, session, targetRatio) {
+  console.log(`medians of ${runs} runs each (after ${warmUpRuns} warm-up runs), alternating, ${session}\n`);
+  console.log(`${'page'.padEnd(12)} ${'form in page ms'.padStart(16)} ${'first paint ms'.padStart(15)} ` +
+    `${'paint/ref'.padStart(10)} ${'per round'.padStart(10)}`);
+  const [program] = subjects;
+  const firstPaint = (subject) => median(subject.runs.map((run) => run.firstPaint));
+  for (const subject of subjects) {
+    const reference = subject !== program;
+    const ratio = reference ? (firstPaint(program) / firstPaint(subject)).toFixed(2) : '';
+    const perRound = reference ? pairedRatio(program, subject).toFixed(2) : '';
+    console.log(`${subject.name.padEnd(12)} ${formatted(median(subject.runs.map((run) => run.formAttached))).padStart(16)} ` +
+      `${formatted(firstPaint(subject)).padStart(15)} ${ratio.padStart(10)} ${perRound.padStart(10)}`);
+  }
+  console.log(`\n(paint/ref: ${program.name}'s median over the reference's; per round: the median of the ratios ` +
+    `of its first paint to the reference's in the same round; the target is at most ${targetRatio})`);
+  for (const subject of subjects) {
+    const paths = Object.keys(subject.runs[0].arrived);
+    const arrivals = paths.map((path) => `${path} ${formatted(median(subject.runs.map((run) => run.arrived[path] ?? NaN)))}`);
+    console.log(`${subject.name}: files arrived (median ms): ${arrivals.join(', ')}`);
+  }
+}
