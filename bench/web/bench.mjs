@@ -3,12 +3,13 @@
 // Firefox; then the bytes of every file the page loads, compressed.
 //
 // usage: node bench.mjs SITE [runs [browser...]] (browsers: chromium firefox)
-import { cpSync, mkdtempSync, readdirSync, rmSync } from 'node:fs';
+import { cpSync, mkdtempSync, readdirSync, rmSync, statSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { dirname, join } from 'node:path';
 import { fileURLToPath } from 'node:url';
 import { loadOnce, printLoad, printPaintTable, runAlternating } from './first-paint.mjs';
-import { launchBrowser, serveFolder } from './harness.mjs';
+import { BrowserSession } from '../../tests/browser/harness/browsers.js';
+import { SiteServer } from '../../tests/browser/harness/server.js';
 import { measureFiles, printByteTable } from './wire-bytes.mjs';
 
 const defaultRuns = 15;
@@ -37,7 +38,7 @@ async function staticPageShown() {}
 
 // A cold load of the page until its service worker holds the site, so that
 // the server has seen every file the page and its worker fetch.
-async function filesLoaded(browser, program, server) {
+async function filesLoaded(browser, program, server, site) {
   server.requests.length = 0;
   await loadOnce(browser, {
     ...program,
@@ -46,26 +47,42 @@ async function filesLoaded(browser, program, server) {
       await page.evaluate(() => navigator.serviceWorker.ready.then(() => true));
     },
   });
-  return server.requests.filter((request) => request.status === 200)
-    .map((request) => (request.path === '/' ? 'index.html' : decodeURIComponent(request.path.slice(1))));
+  return server.requests.filter((request) => request.method === 'GET')
+    .map((request) => decodeURIComponent(request.path).replace(/^\//, '').replace(/(^|\/)$/, '$1index.html'))
+    .filter((path) => isFile(join(site, path)));
+}
+
+function isFile(path) {
+  try {
+    return statSync(path).isFile();
+  } catch {
+    return false;
+  }
 }
 
 async function benchBrowser(name, subjects, runs) {
-  const browser = await launchBrowser(name);
+  const session = await BrowserSession.launch(name);
   try {
-    const session = `${await browser.version()} headless, a fresh browser context (cold cache) each run`;
+    const description = `${await session.browser.version()} headless, a fresh browser context (cold cache) each run`;
     printLoad('before');
-    if (!(await runAlternating(browser, subjects, runs))) {
+    if (!(await runAlternating(session.browser, subjects, runs))) {
       console.log(`${name}: the browser reports no first contentful paint; not measured\n`);
       return false;
     }
     printLoad('after');
-    printPaintTable(subjects, runs, session, targetRatio);
+    printPaintTable(subjects, runs, description, targetRatio);
     console.log('');
     return true;
   } finally {
-    await browser.close();
+    await session.close();
   }
+}
+
+// Each folder served as the tests serve the site, on an origin of its own.
+async function serve(folder) {
+  const server = new SiteServer(folder);
+  await server.start();
+  return server;
 }
 
 async function main() {
@@ -76,8 +93,8 @@ async function main() {
   const runs = Math.max(1, Number.parseInt(runsText ?? defaultRuns, 10) || defaultRuns);
   const browsers = browserNames.length ? browserNames : ['chromium', 'firefox'];
   const referenceFolder = stageReference(site);
-  const siteServer = await serveFolder(site);
-  const referenceServer = await serveFolder(referenceFolder);
+  const siteServer = await serve(site);
+  const referenceServer = await serve(referenceFolder);
   try {
     const program = { name: 'hex2ascii', url: `${siteServer.origin}/`, ready: programShown };
     const reference = { name: 'reference', url: `${referenceServer.origin}/`, ready: staticPageShown };
@@ -90,15 +107,15 @@ async function main() {
       throw new Error(`${browsers[0]} gave no paint timing`);
     }
     console.log(`== bytes over the wire (${browsers[0]}, a cold load until the service worker is ready)`);
-    const browser = await launchBrowser(browsers[0]);
+    const session = await BrowserSession.launch(browsers[0]);
     try {
-      printByteTable(measureFiles(site, await filesLoaded(browser, program, siteServer)));
+      printByteTable(measureFiles(site, await filesLoaded(session.browser, program, siteServer, site)));
     } finally {
-      await browser.close();
+      await session.close();
     }
   } finally {
-    await siteServer.close();
-    await referenceServer.close();
+    await siteServer.stop();
+    await referenceServer.stop();
     rmSync(referenceFolder, { recursive: true, force: true });
   }
 }
