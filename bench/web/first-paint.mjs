@@ -19,24 +19,30 @@ function watchForm() {
 
 // Runs in the page: its first contentful paint, when the form entered the
 // document and when each file arrived, in ms since navigation start (null when
-// the browser reports no paint).
-function pageTimings(timeout) {
-  return new Promise((resolve) => {
+// the browser reports no paint). A file's entry may come after the paint that
+// it made possible, so the files are read once the fonts are ready and a task later.
+async function pageTimings(timeout) {
+  const paint = await new Promise((resolve) => {
     const timer = setTimeout(() => resolve(null), timeout);
     new PerformanceObserver((list, observer) => {
-      const paint = list.getEntriesByName('first-contentful-paint')[0];
-      if (!paint) {
-        return;
+      const entry = list.getEntriesByName('first-contentful-paint')[0];
+      if (entry) {
+        observer.disconnect();
+        clearTimeout(timer);
+        resolve(entry);
       }
-      observer.disconnect();
-      clearTimeout(timer);
-      const arrived = {};
-      for (const entry of performance.getEntriesByType('resource')) {
-        arrived[new URL(entry.name).pathname] = entry.responseEnd;
-      }
-      resolve({ firstPaint: paint.startTime, formAttached: window.benchFormAttached ?? null, arrived });
     }).observe({ type: 'paint', buffered: true });
   });
+  if (!paint) {
+    return null;
+  }
+  await document.fonts.ready;
+  await new Promise((resolve) => setTimeout(resolve, 0));
+  const arrived = {};
+  for (const entry of performance.getEntriesByType('resource')) {
+    arrived[new URL(entry.name).pathname] = entry.responseEnd;
+  }
+  return { firstPaint: paint.startTime, formAttached: window.benchFormAttached ?? null, arrived };
 }
 
 // One cold load: a new browser context has an empty cache and no service worker.
@@ -106,8 +112,11 @@ export function printPaintTable(subjects, runs, session, targetRatio) {
   console.log(`\n(paint/ref: ${program.name}'s median over the reference's; per round: the median of the ratios ` +
     `of its first paint to the reference's in the same round; the target is at most ${targetRatio})`);
   for (const subject of subjects) {
-    const paths = Object.keys(subject.runs[0].arrived);
-    const arrivals = paths.map((path) => `${path} ${formatted(median(subject.runs.map((run) => run.arrived[path] ?? NaN)))}`);
-    console.log(`${subject.name}: files arrived (median ms): ${arrivals.join(', ')}`);
+    const paths = [...new Set(subject.runs.flatMap((run) => Object.keys(run.arrived)))];
+    const arrivals = paths.map((path) => {
+      const times = subject.runs.map((run) => run.arrived[path]).filter((time) => time !== undefined);
+      return `${path} ${formatted(median(times))}${times.length < runs ? ` (${times.length} runs)` : ''}`;
+    });
+    console.log(`${subject.name}: files arrived (median ms since navigation start): ${arrivals.join(', ')}`);
   }
 }
