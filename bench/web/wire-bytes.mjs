@@ -50,9 +50,18 @@ export function printByteTable(rows) {
     console.log(line(`${row.path}${row.counted ? ' *' : ''}`, row.requests, row.raw, row.brotli, row.gzip));
   }
   const total = (name, part) => line(name, sum(part, 'requests'), sum(part, 'raw'), sum(part, 'brotli'), sum(part, 'gzip'));
-  console.log(total('all files *', countedRows));
-  console.log(total('all files', rows));
+  const once = (part) => part.map((row) => ({ ...row, requests: 1 }));
+  console.log(total('files * (each once)', once(countedRows)));
+  console.log(total('all files (each once)', once(rows)));
+  const everyRequest = rows.map((row) => ({
+    requests: row.requests,
+    raw: row.raw * row.requests,
+    brotli: row.brotli * row.requests,
+    gzip: row.gzip * row.requests,
+  }));
+  console.log(total('every request of the load', everyRequest));
   const brotli = sum(countedRows, 'brotli');
   console.log(`\n(* the module, its start script, the page, its style and the font: ${brotli} bytes brotli, ` +
-    `${(brotli / targetBytes).toFixed(2)} of the target of at most ${targetBytes} bytes; each file counted once)`);
+    `${(brotli / targetBytes).toFixed(2)} of the target of at most ${targetBytes} bytes, each file counted once; ` +
+    'a file asked for again, by the service worker as it fills its cache, is counted again only in the last line)');
 }
