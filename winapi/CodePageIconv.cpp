@@ -10,13 +10,7 @@
 namespace winapi {
 namespace {
 
-// TEMPORARY, until the table-based converter lands: Emscripten's C library
-// knows code page 932 only as its SHIFT_JIS.
-#ifdef __EMSCRIPTEN__
-constexpr const char* kCp932 = "SHIFT_JIS";
-#else
 constexpr const char* kCp932 = "CP932";
-#endif
 constexpr const char* kUtf8 = "UTF-8";
 
 // Owns one iconv conversion descriptor, closed on every path out.

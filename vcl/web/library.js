@@ -96,8 +96,9 @@ mergeInto(LibraryManager.library, {
       if (vclWeb.shown(shown) && !shown.element.contains(document.activeElement)) {
         vclWeb.activate(shown);
       }
-      if (vclWeb.state === 'loading' && vclWeb.shownOrder.length > 0) {
-        vclWeb.setState('running');
+      const main = vclWeb.shownOrder.some((id) => !vclWeb.isDialog(vclWeb.record(id)));
+      if (vclWeb.state === 'loading' && main) {
+        vclWeb.setState('running');   // the main form; a start-up failure's error box is not it
       }
     },
     // The window's control that had the focus last, else its first one.
@@ -184,17 +185,11 @@ mergeInto(LibraryManager.library, {
       const element = vclWeb.make(tag, 'vcl-window');
       const caption = vclWeb.make('div', 'vcl-caption');
       caption.id = 'vcl-caption-' + record.id;
+      record.captionText = document.createTextNode('');
+      caption.appendChild(record.captionText);
+      caption.appendChild(vclWeb.makeCloseBox());
       element.setAttribute('aria-labelledby', caption.id);
       element.appendChild(caption);
-      if (tag !== 'dialog') {
-        // The close box: for the mouse, as the title bar's is; no stop in the focus cycle.
-        const close = vclWeb.make('button', 'vcl-close');
-        close.type = 'button';
-        close.tabIndex = -1;
-        close.setAttribute('aria-hidden', 'true');
-        close.textContent = '\u00d7';
-        element.appendChild(close);
-      }
       const client = vclWeb.make('div', 'vcl-client');
       client.style.position = 'relative';
       client.style.overflow = 'hidden';
@@ -203,6 +198,35 @@ mergeInto(LibraryManager.library, {
       record.caption = caption;
       record.client = client;
       return element;
+    },
+    // The title bar's close box: for the mouse, as the system's is; no stop in the
+    // focus cycle, nothing for a screen reader (the window's keys close it), no text in the caption.
+    makeCloseBox: function () {
+      const svgNs = 'http://www.w3.org/2000/svg';
+      const close = vclWeb.make('button', 'vcl-close');
+      close.type = 'button';
+      close.tabIndex = -1;
+      close.setAttribute('aria-hidden', 'true');
+      const style = close.style;
+      style.marginLeft = 'auto';
+      style.flex = 'none';
+      style.width = '16px';
+      style.height = '14px';
+      style.padding = '0';
+      style.display = 'flex';
+      style.alignItems = 'center';
+      style.justifyContent = 'center';
+      const svg = document.createElementNS(svgNs, 'svg');
+      svg.setAttribute('viewBox', '0 0 8 7');
+      svg.setAttribute('width', '8');
+      svg.setAttribute('height', '7');
+      const cross = document.createElementNS(svgNs, 'path');
+      cross.setAttribute('d', 'M0.5 0.5L7.5 6.5M7.5 0.5L0.5 6.5');
+      cross.setAttribute('stroke', 'currentColor');
+      cross.setAttribute('stroke-width', '1.5');
+      svg.appendChild(cross);
+      close.appendChild(svg);
+      return close;
     },
     makeStopSign: function () {
       const svgNs = 'http://www.w3.org/2000/svg';
@@ -648,7 +672,7 @@ mergeInto(LibraryManager.library, {
       if (!record) {
         return;
       }
-      if (event.target.classList && event.target.classList.contains('vcl-close')) {
+      if (event.target.closest('.vcl-close')) {
         vclWeb.push(vclWeb.event.close, record.id);
       } else if (record.kind === vclWeb.kind.button) {
         vclWeb.push(vclWeb.event.click, record.id);
@@ -787,7 +811,7 @@ mergeInto(LibraryManager.library, {
     const value = UTF8ToString(text, length);
     const k = vclWeb.kind;
     if (record.kind === k.window) {
-      record.caption.textContent = value;
+      record.captionText.data = value;
     } else if (record.kind === k.edit) {
       record.element.value = value;
       record.reported = [0, 0];
@@ -824,6 +848,13 @@ mergeInto(LibraryManager.library, {
     const step = backwards ? cycle.length - 1 : 1;
     const next = current < 0 ? (backwards ? cycle.length - 1 : 0) : (current + step) % cycle.length;
     vclWeb.focusElement(cycle[next], vclWeb.cause.keyboard);
+    // A text field reached by Tab has all its text selected, as the browser's own
+    // Tab would leave it; the masked field's model selects for itself.
+    const reached = vclWeb.recordOf(cycle[next]);
+    if (reached && reached.kind === vclWeb.kind.edit) {
+      cycle[next].select();
+      vclWeb.reportSelection(reached);
+    }
   },
   vclweb_arrange: function (id, children, count) {
     const record = vclWeb.record(id);
