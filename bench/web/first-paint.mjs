@@ -6,9 +6,19 @@ import { median } from './median.mjs';
 export const warmUpRuns = 2;
 const paintTimeout = 20_000;
 
-// Put into the page before its own scripts: notes when the first window enters
-// the document, so that a paint before it shows up as one that is not the form's.
-function watchForm() {
+// Put into the page before its own scripts: notes when a WebAssembly module is
+// first compiled and instantiated, and when the first window enters the
+// document, so that a paint before it shows up as one that is not the form's.
+function watchPage() {
+  for (const name of ['instantiateStreaming', 'instantiate']) {
+    const original = WebAssembly[name];
+    WebAssembly[name] = function (...args) {
+      return original.apply(this, args).then((result) => {
+        window.benchModuleReady ??= performance.now();
+        return result;
+      });
+    };
+  }
   new MutationObserver((records, observer) => {
     if (document.querySelector('.vcl-window')) {
       window.benchFormAttached = performance.now();
@@ -17,8 +27,8 @@ function watchForm() {
   }).observe(document, { childList: true, subtree: true });
 }
 
-// Runs in the page: its first contentful paint, when the form entered the
-// document and when each file arrived, in ms since navigation start (null when
+// Runs in the page: its first contentful paint, when the module was ready and
+// the form entered the document, and when each file arrived, in ms since navigation start (null when
 // the browser reports no paint). A file's entry may come after the paint that
 // it made possible, so the files are read once the fonts are ready and a task later.
 async function pageTimings(timeout) {
@@ -42,7 +52,12 @@ async function pageTimings(timeout) {
   for (const entry of performance.getEntriesByType('resource')) {
     arrived[new URL(entry.name).pathname] = entry.responseEnd;
   }
-  return { firstPaint: paint.startTime, formAttached: window.benchFormAttached ?? null, arrived };
+  return {
+    firstPaint: paint.startTime,
+    moduleReady: window.benchModuleReady ?? null,
+    formAttached: window.benchFormAttached ?? null,
+    arrived,
+  };
 }
 
 // One cold load: a new browser context has an empty cache and no service worker.
@@ -50,7 +65,7 @@ export async function loadOnce(browser, subject) {
   const context = await browser.createBrowserContext();
   try {
     const page = await context.newPage();
-    await page.evaluateOnNewDocument(watchForm);
+    await page.evaluateOnNewDocument(watchPage);
     await page.goto(subject.url, { waitUntil: 'load' });
     await subject.ready(page);
     const timings = await page.evaluate(pageTimings, paintTimeout);
@@ -98,18 +113,20 @@ export function printLoad(when) {
 // The first subject is the program, each other one a reference it is held to.
 export function printPaintTable(subjects, runs, session, targetRatio) {
   console.log(`medians of ${runs} runs each (after ${warmUpRuns} warm-up runs), alternating, ${session}\n`);
-  console.log(`${'page'.padEnd(12)} ${'form in page ms'.padStart(16)} ${'first paint ms'.padStart(15)} ` +
-    `${'paint/ref'.padStart(10)} ${'per round'.padStart(10)}`);
+  console.log(`${'page'.padEnd(12)} ${'module ready ms'.padStart(16)} ${'form in page ms'.padStart(16)} ` +
+    `${'first paint ms'.padStart(15)} ${'paint/ref'.padStart(10)} ${'per round'.padStart(10)}`);
   const [program] = subjects;
-  const firstPaint = (subject) => median(subject.runs.map((run) => run.firstPaint));
+  const medianOf = (subject, key) => median(subject.runs.map((run) => run[key]));
   for (const subject of subjects) {
     const reference = subject !== program;
-    const ratio = reference ? (firstPaint(program) / firstPaint(subject)).toFixed(2) : '';
+    const moduleReady = subject.runs.every((run) => run.moduleReady !== null) ? formatted(medianOf(subject, 'moduleReady')) : '';
+    const ratio = reference ? (medianOf(program, 'firstPaint') / medianOf(subject, 'firstPaint')).toFixed(2) : '';
     const perRound = reference ? pairedRatio(program, subject).toFixed(2) : '';
-    console.log(`${subject.name.padEnd(12)} ${formatted(median(subject.runs.map((run) => run.formAttached))).padStart(16)} ` +
-      `${formatted(firstPaint(subject)).padStart(15)} ${ratio.padStart(10)} ${perRound.padStart(10)}`);
+    console.log(`${subject.name.padEnd(12)} ${moduleReady.padStart(16)} ${formatted(medianOf(subject, 'formAttached')).padStart(16)} ` +
+      `${formatted(medianOf(subject, 'firstPaint')).padStart(15)} ${ratio.padStart(10)} ${perRound.padStart(10)}`);
   }
-  console.log(`\n(paint/ref: ${program.name}'s median over the reference's; per round: the median of the ratios ` +
+  console.log(`\n(all in ms since navigation start; module ready: its WebAssembly compiled and instantiated; ` +
+    `paint/ref: ${program.name}'s median over the reference's; per round: the median of the ratios ` +
     `of its first paint to the reference's in the same round; the target is at most ${targetRatio})`);
   for (const subject of subjects) {
     const paths = [...new Set(subject.runs.flatMap((run) => Object.keys(run.arrived)))];
