@@ -3,7 +3,7 @@
 # search path on Debian, so leaving their include path out alone would not stop it.
 # -DFILES=<list> -DSTAMP=<file>
 foreach(file IN LISTS FILES)
-  file(STRINGS "${file}" includes REGEX "^[ \t]*#[ \t]*include[ \t]*[<\"](FL/|X11/|windows\\.h|gtk/|Qt)")
+  file(STRINGS "${file}" includes REGEX "^[ \t]*#[ \t]*include[ \t]*[<\"](FL/|X11/|windows\\.h|gtk/|Qt|emscripten)")
   if(includes)
     list(GET includes 0 first)
     message(FATAL_ERROR "${file} includes a toolkit header (${first}); only a back end may")

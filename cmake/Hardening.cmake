@@ -3,6 +3,12 @@
 # functions where the code is optimised, and on ELF read-only relocations bound
 # at start; on Windows the stack protector beside the PE's own defences (ASLR with
 # high entropy, DEP, terminal-server awareness).
+# WebAssembly has none of these to give: its code is not in addressable memory,
+# and calls return through the engine's own stack.
+if(EMSCRIPTEN)
+  return()
+endif()
+
 include(CheckPIESupported)
 check_pie_supported()
 set(CMAKE_POSITION_INDEPENDENT_CODE ON)

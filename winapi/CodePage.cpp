@@ -1,5 +1,6 @@
-// What the code page conversions of every platform share: the UTF-8 step and the
-// messages that name the offset of the first byte or character with no counterpart.
+// What the code page conversions of every platform share: the UTF-8 step, its
+// writing, and the messages that name the offset of the first byte or character
+// with no counterpart.
 #include "winapi/CodePageFault.h"
 
 #include <cstdio>
@@ -43,6 +44,25 @@ Utf8Step StepUtf8(std::string_view text, std::size_t offset)
         codePoint = (codePoint << 6) | (next & 0x3F);
     }
     return {Utf8Step::Kind::Character, codePoint, length};
+}
+
+void AppendUtf8(std::string& out, char32_t codePoint)
+{
+    if (codePoint < 0x80) {
+        out += static_cast<char>(codePoint);
+    } else if (codePoint < 0x800) {
+        out += static_cast<char>(0xC0 | (codePoint >> 6));
+        out += static_cast<char>(0x80 | (codePoint & 0x3F));
+    } else if (codePoint < 0x10000) {
+        out += static_cast<char>(0xE0 | (codePoint >> 12));
+        out += static_cast<char>(0x80 | ((codePoint >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (codePoint & 0x3F));
+    } else {
+        out += static_cast<char>(0xF0 | (codePoint >> 18));
+        out += static_cast<char>(0x80 | ((codePoint >> 12) & 0x3F));
+        out += static_cast<char>(0x80 | ((codePoint >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (codePoint & 0x3F));
+    }
 }
 
 std::string HexByte(unsigned char byte)

@@ -1,6 +1,6 @@
 // The part of the code page conversions that every platform shares: the UTF-8
-// step they read with, and the messages of CodePageError, so that a fault reads
-// the same whichever converter found it.
+// step they read with and its writing, and the messages of CodePageError, so that
+// a fault reads the same whichever converter found it.
 #pragma once
 
 #include <cstddef>
@@ -25,6 +25,9 @@ struct Utf8Step {
 // table of well-formed sequences (no overlong forms, surrogates or code points
 // past U+10FFFF).
 Utf8Step StepUtf8(std::string_view text, std::size_t offset);
+
+// Appends the UTF-8 form of codePoint (at most U+10FFFF, no surrogate) to out.
+void AppendUtf8(std::string& out, char32_t codePoint);
 
 // Why input (code page 932) cannot be read at offset: it ends inside a double-byte
 // character there, or the byte at offset has no counterpart.

@@ -27,7 +27,7 @@ TComponent::~TComponent()
 
 void TComponent::FreeNotification(TComponent* component)
 {
-    if (component != nullptr && component != this && std::ranges::find(freeNotifies_, component) == freeNotifies_.end()) {
+    if (component != nullptr && component != this && std::find(freeNotifies_.begin(), freeNotifies_.end(), component) == freeNotifies_.end()) {
         freeNotifies_.push_back(component);
         component->freeNotifies_.push_back(this);
     }
@@ -61,7 +61,7 @@ TComponent* TComponent::Components(int index) const
 
 TComponent* TComponent::FindComponent(std::string_view name) const
 {
-    const auto found = std::ranges::find_if(components_, [&](const TComponent* c) {
+    const auto found = std::find_if(components_.begin(), components_.end(), [&](const TComponent* c) {
         return SameText(c->Name(), name);
     });
     return found == components_.end() ? nullptr : *found;

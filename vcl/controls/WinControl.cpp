@@ -163,7 +163,8 @@ void TWinControl::ArrangeChildPeers()
         return;
     }
     std::vector<TControl*> ordered = controls_;
-    std::ranges::stable_sort(ordered, {}, FocusRank);
+    std::stable_sort(ordered.begin(), ordered.end(),
+                     [](const TControl* a, const TControl* b) { return FocusRank(a) < FocusRank(b); });
     std::vector<TControlPeer*> peers;
     for (TControl* control : ordered) {
         if (control->HandleAllocated()) {

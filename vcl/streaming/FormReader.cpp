@@ -52,7 +52,8 @@ void TFormReader::Read(const TDfmObject& root, int screenPixelsPerInch)
 
 TNotifyEvent TFormReader::Method(const std::string& name) const
 {
-    const auto found = std::ranges::find(class_.Methods, name, &TPublishedMethod::Name);
+    const auto found = std::find_if(class_.Methods.begin(), class_.Methods.end(),
+                                    [&](const TPublishedMethod& m) { return m.Name == name; });
     if (found == class_.Methods.end()) {
         throw Exception("unknown handler '" + name + "': " + std::string(class_.ClassName) + " publishes no such method");
     }
@@ -122,7 +123,8 @@ TComponent& TFormReader::CreateChild(TComponent& parent, const TDfmObject& objec
 
 void TFormReader::BindField(TComponent& component, const TDfmObject& object)
 {
-    const auto field = std::ranges::find(class_.Fields, object.name, &TPublishedField::Name);
+    const auto field = std::find_if(class_.Fields.begin(), class_.Fields.end(),
+                                    [&](const TPublishedField& f) { return f.Name == object.name; });
     if (field != class_.Fields.end() && !field->Bind(form_, &component)) {
         throw Exception("the field '" + object.name + "' of " + std::string(class_.ClassName) + " cannot hold a "
                         + object.className);
@@ -138,7 +140,7 @@ void ReadForm(TForm& form, const TFormClass& formClass, const TDfmObject& root, 
 void ReadFormResource(TForm& form, const TFormClass& formClass, int screenPixelsPerInch)
 {
     std::string name(formClass.ClassName);
-    std::ranges::transform(name, name.begin(), [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
+    std::transform(name.begin(), name.end(), name.begin(), [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
     const TResource* resource = FindProgramResource(name, TResourceType::RCData);
     if (resource == nullptr) {
         throw Exception("Resource " + name + " not found");

@@ -6,7 +6,8 @@
 const TPropertyInfo* TPropertyTable::Find(std::string_view name) const
 {
     for (const TPropertyTable* table = this; table != nullptr; table = table->Base) {
-        const auto found = std::ranges::find(table->Own, name, &TPropertyInfo::Name);
+        const auto found = std::find_if(table->Own.begin(), table->Own.end(),
+                                        [&](const TPropertyInfo& p) { return p.Name == name; });
         if (found != table->Own.end()) {
             return &*found;
         }

@@ -7,7 +7,7 @@
 
 const TResource* FindProgramResource(std::string_view name, TResourceType type)
 {
-    const auto found = std::ranges::find_if(ProgramResources, [&](const TResource& r) {
+    const auto found = std::find_if(ProgramResources.begin(), ProgramResources.end(), [&](const TResource& r) {
         return r.Type == type && SameText(r.Name, name);
     });
     return found == ProgramResources.end() ? nullptr : &*found;

@@ -2,9 +2,11 @@
 #include "vcl/support/XftDpi.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cmath>
 #include <cstddef>
+#include <locale>
+#include <sstream>
+#include <string>
 
 int XftDpiOf(std::string_view resources)
 {
@@ -20,9 +22,16 @@ int XftDpiOf(std::string_view resources)
         while (!line.empty() && (line.front() == ' ' || line.front() == '\t')) {
             line.remove_prefix(1);
         }
+        // A number as the C locale writes it, whatever the user's; a sign of its
+        // own is no number of X's.
+        if (line.empty() || line.front() == '+') {
+            return 0;
+        }
+        std::istringstream number{std::string(line)};
+        number.imbue(std::locale::classic());
         double dpi = 0;
-        const auto [rest, error] = std::from_chars(line.data(), line.data() + line.size(), dpi);
-        return error == std::errc() && dpi >= 1 && dpi <= 10000 ? static_cast<int>(std::lround(dpi)) : 0;
+        const bool read = static_cast<bool>(number >> dpi);
+        return read && dpi >= 1 && dpi <= 10000 ? static_cast<int>(std::lround(dpi)) : 0;
     }
     return 0;
 }
