@@ -28,9 +28,10 @@ function watchPage() {
 }
 
 // Runs in the page: its first contentful paint, when the module was ready and
-// the form entered the document, and when each file arrived, in ms since navigation start (null when
-// the browser reports no paint). A file's entry may come after the paint that
-// it made possible, so the files are read once the fonts are ready and a task later.
+// the form entered the document, and when each file arrived, in ms since
+// navigation start (null when the browser reports no paint). A file's entry may
+// come after the paint that it made possible, so the files are read once the
+// fonts are ready and a task later.
 async function pageTimings(timeout) {
   const paint = await new Promise((resolve) => {
     const timer = setTimeout(() => resolve(null), timeout);
