@@ -3,8 +3,6 @@
 // with no counterpart.
 #include "winapi/CodePageFault.h"
 
-#include <cstdio>
-
 namespace winapi {
 
 Utf8Step StepUtf8(std::string_view text, std::size_t offset)
@@ -65,11 +63,19 @@ void AppendUtf8(std::string& out, char32_t codePoint)
     }
 }
 
+std::string HexDigits(char32_t value, std::size_t minimum)
+{
+    constexpr std::string_view digits = "0123456789ABCDEF";
+    std::string text;
+    for (; value != 0 || text.size() < minimum; value >>= 4) {
+        text.insert(text.begin(), digits[value & 0xF]);
+    }
+    return text;
+}
+
 std::string HexByte(unsigned char byte)
 {
-    char text[8];
-    std::snprintf(text, sizeof text, "0x%02X", static_cast<unsigned>(byte));
-    return text;
+    return "0x" + HexDigits(byte, 2);
 }
 
 std::string DescribeCp932Fault(std::string_view input, std::size_t offset, bool endsInside)
@@ -90,9 +96,7 @@ std::string DescribeUtf8Fault(std::string_view input, std::size_t offset, bool e
     }
     const Utf8Step step = StepUtf8(input, offset);
     if (step.kind == Utf8Step::Kind::Character) {
-        char name[16];
-        std::snprintf(name, sizeof name, "U+%04X", static_cast<unsigned>(step.codePoint));
-        return "UTF-8 text: character " + std::string(name) + where + " has no code page 932 form";
+        return "UTF-8 text: character U+" + HexDigits(step.codePoint, 4) + where + " has no code page 932 form";
     }
     return "UTF-8 text: invalid byte " + HexByte(static_cast<unsigned char>(input[offset])) + where;
 }

@@ -41,4 +41,8 @@ std::string DescribeUtf8Fault(std::string_view input, std::size_t offset, bool e
 // "0x81": a byte as the messages show it.
 std::string HexByte(unsigned char byte);
 
+// value in upper-case hexadecimal, with leading zeros up to minimum digits: the
+// messages' own, where printf's would be the only printf in the browser's module.
+std::string HexDigits(char32_t value, std::size_t minimum);
+
 } // namespace winapi

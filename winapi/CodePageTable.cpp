@@ -9,59 +9,55 @@
 #include "winapi/Windows.h"
 
 #include <algorithm>
+#include <array>
+#include <cstddef>
 #include <cstdint>
-#include <utility>
-#include <vector>
 
 namespace winapi::table {
 namespace {
 
-// Both directions, sorted for a binary search: each code with its character, and
-// each character that iconv writes with the code it writes.
+// Both directions, by index: the character of each code (a single byte, or a lead
+// byte and a trail byte) and the code that iconv writes for each character of the
+// basic plane, the only one that has any.
 struct Tables {
-    std::vector<std::pair<std::uint16_t, char16_t>> characterOf;
-    std::vector<std::pair<char32_t, std::uint16_t>> codeOf;
+    static constexpr char16_t kNoCharacter = 0xFFFF;  // no code reads as U+FFFF
+    static constexpr std::uint16_t kNoCode = 0xFFFF;  // 0xFF leads no code
+    std::array<char16_t, 0x10000> characterOf;
+    std::array<std::uint16_t, 0x10000> codeOf;
+
+    Tables();
 };
 
-template <class Key, class Value>
-const Value* Find(const std::vector<std::pair<Key, Value>>& sorted, Key key)
-{
-    const auto found = std::lower_bound(sorted.begin(), sorted.end(), key,
-                                        [](const std::pair<Key, Value>& entry, Key k) { return entry.first < k; });
-    return found != sorted.end() && found->first == key ? &found->second : nullptr;
-}
-
-template <class Value, std::size_t count>
-bool InRanges(const Value (&ranges)[count][2], Value value)
+template <class Range, std::size_t count, class Value>
+bool InRanges(const Range (&ranges)[count], Value value)
 {
     return std::any_of(ranges, ranges + count,
-                       [value](const Value(&range)[2]) { return value >= range[0] && value <= range[1]; });
+                       [value](const Range& range) { return value >= range[0] && value <= range[1]; });
 }
 
-Tables Unpack()
+Tables::Tables()
 {
-    Tables tables;
+    characterOf.fill(kNoCharacter);
+    codeOf.fill(kNoCode);
     char16_t character = 0;
     const std::uint16_t* step = cp932::kSteps;
     for (const auto& run : cp932::kRuns) {
         for (std::uint16_t code = run[0]; code != run[0] + run[1]; ++code) {
             character = static_cast<char16_t>(character + *step++);
-            tables.characterOf.emplace_back(code, character);
+            characterOf[code] = character;
             if (!InRanges(cp932::kShadowed, code)) {
-                tables.codeOf.emplace_back(character, code);
+                codeOf[character] = code;
             }
         }
     }
     for (const cp932::OneWay& oneWay : cp932::kOneWay) {
-        tables.codeOf.emplace_back(oneWay.character, oneWay.code);
+        codeOf[oneWay.character] = oneWay.code;
     }
-    std::sort(tables.codeOf.begin(), tables.codeOf.end());
-    return tables;
 }
 
 const Tables& TheTables()
 {
-    static const Tables tables = Unpack();
+    static const Tables tables;
     return tables;
 }
 
@@ -98,11 +94,11 @@ std::string Cp932ToUtf8(std::string_view cp932)
             throw CodePageError(DescribeCp932Fault(cp932, i, true));
         }
         const auto code = static_cast<std::uint16_t>(lead ? byte << 8 | static_cast<BYTE>(cp932[i + 1]) : byte);
-        const char16_t* character = Find(tables.characterOf, code);
-        if (character == nullptr) {
+        const char16_t character = tables.characterOf[code];
+        if (character == Tables::kNoCharacter) {
             throw CodePageError(DescribeCp932Fault(cp932, i, false));
         }
-        AppendUtf8(utf8, *character);
+        AppendUtf8(utf8, character);
         i += lead ? 2 : 1;
     }
     return utf8;
@@ -122,14 +118,14 @@ std::string Utf8ToCp932(std::string_view utf8)
             throw CodePageError(DescribeUtf8Fault(utf8, i, false));
         }
         if (!InRanges(cp932::kDropped, step.codePoint)) {
-            const std::uint16_t* code = Find(tables.codeOf, step.codePoint);
-            if (code == nullptr) {
+            const std::uint16_t code = step.codePoint < 0x10000 ? tables.codeOf[step.codePoint] : Tables::kNoCode;
+            if (code == Tables::kNoCode) {
                 throw CodePageError(DescribeUtf8Fault(utf8, i, false));
             }
-            if (*code > 0xFF) {
-                cp932 += static_cast<char>(*code >> 8);
+            if (code > 0xFF) {
+                cp932 += static_cast<char>(code >> 8);
             }
-            cp932 += static_cast<char>(*code & 0xFF);
+            cp932 += static_cast<char>(code & 0xFF);
         }
         i += step.length;
     }

@@ -11,6 +11,8 @@ LIBC.iconv_open.argtypes = [ctypes.c_char_p, ctypes.c_char_p]
 LIBC.iconv_close.argtypes = [ctypes.c_void_p]
 LIBC.iconv.restype = ctypes.c_size_t
 LIBC.iconv.argtypes = [ctypes.c_void_p] * 5
+# The lead bytes that the converter steps by (IsDBCSLeadByteEx); the tests hold
+# iconv to them on every pair of bytes.
 LEAD_BYTES = [*range(0x81, 0xA0), *range(0xE0, 0xFD)]
 
 
@@ -106,7 +108,7 @@ constexpr std::uint16_t kShadowed[][2] = {{
 
 // Characters that iconv writes with a code that reads as another character.
 struct OneWay {{
-    char32_t character;
+    char16_t character;
     std::uint16_t code;
 }};
 constexpr OneWay kOneWay[] = {{
@@ -123,7 +125,11 @@ constexpr char32_t kDropped[][2] = {{
 def main():
     if len(sys.argv) != 2:
         sys.exit("usage: GenerateCp932Table.py OUTPUT.h")
-    text = Header(ReadCodes(), WriteCharacters())
+    codes, written = ReadCodes(), WriteCharacters()
+    # CodePageTable.cpp keeps both directions in the basic plane, U+FFFF meaning none.
+    if max(codes.values()) >= 0xFFFF or any(c > 0xFFFF for c, form in written.items() if form):
+        sys.exit("this iconv's code page 932 reaches beyond U+FFFE, where the table has no room")
+    text = Header(codes, written)
     with open(sys.argv[1], "w", encoding="ascii", newline="\n") as output:
         output.write(text)
 

@@ -4,8 +4,6 @@
 #include "winapi/CodePage.h"
 #include "winapi/CodePageFault.h"
 
-#include <cstdio>
-
 namespace winapi {
 namespace {
 
@@ -35,9 +33,7 @@ std::basic_string<Unit> ToUtf16(std::string_view utf8)
 
 std::string UnpairedSurrogate(char32_t unit, std::size_t offset)
 {
-    char name[16];
-    std::snprintf(name, sizeof name, "0x%04X", static_cast<unsigned>(unit));
-    return "UTF-16 text: surrogate " + std::string(name) + " at offset " + std::to_string(offset) +
+    return "UTF-16 text: surrogate 0x" + HexDigits(unit, 4) + " at offset " + std::to_string(offset) +
            " has no partner";
 }
 

@@ -120,6 +120,11 @@ INSTANTIATE_TEST_SUITE_P(Characters, Utf8Fault, testing::Values(
 //   0x5C, the backslash; U+2014 as 0x815C, which reads as U+2015; ...) and counts
 //   none of them as an approximation; Windows, asked for no best fit, has no form
 //   for them. The application title compares the round trip for that reason.
+// - glibc writes the language tags (U+E0000 to U+E007F) as nothing at all.
+// - glibc's UTF-8 reader takes a text that ends in a lead byte and continuation
+//   bytes for cut off inside a character even where no character could follow
+//   (an overlong form, a surrogate, past U+10FFFF); ours, which Windows' side reads
+//   with, names the invalid byte.
 struct Difference {
     std::string name;
     std::string input;
@@ -185,7 +190,12 @@ INSTANTIATE_TEST_SUITE_P(Characters, Utf8Difference, testing::Values(
     Difference{"DoubleVerticalLine", "\xE2\x80\x96", "\x81\x61", NoForm("U+2016")},
     Difference{"Overline", "\xE2\x80\xBE", "\x7E", NoForm("U+203E")},
     Difference{"MinusSign", "\xE2\x88\x92", "\x81\x7C", NoForm("U+2212")},
-    Difference{"WaveDash", "\xE3\x80\x9C", "\x81\x60", NoForm("U+301C")}),
+    Difference{"WaveDash", "\xE3\x80\x9C", "\x81\x60", NoForm("U+301C")},
+    Difference{"LanguageTag", "\xF3\xA0\x80\x81", "", NoForm("U+E0001")},
+    Difference{"OverlongCutOff", "\xE0\x80", "error: UTF-8 text ends inside a character at offset 0",
+               "error: UTF-8 text: invalid byte 0xE0 at offset 0"},
+    Difference{"PastU10FFFFCutOff", "\xF5\x80", "error: UTF-8 text ends inside a character at offset 0",
+               "error: UTF-8 text: invalid byte 0xF5 at offset 0"}),
     CaseName<Difference>);
 
 } // namespace

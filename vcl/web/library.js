@@ -299,8 +299,12 @@ mergeInto(LibraryManager.library, {
     },
 
     // Fonts and text.
+    // The form's face where the page or the system has it; else the page's own
+    // face (the form's font), which stands in for it as an installed face does on the desktop.
     cssFont: function (name, px, style) {
-      const family = '"' + name.replace(/["\\]/g, '\\$&') + '"';
+      const quoted = (face) => '"' + face.replace(/["\\]/g, '\\$&') + '"';
+      const formFace = '\uff2d\uff33 \uff30\u30b4\u30b7\u30c3\u30af';
+      const family = (name === formFace ? '' : quoted(name) + ', ') + quoted(formFace) + ', sans-serif';
       return (style & 2 ? 'italic ' : '') + (style & 1 ? 'bold ' : '') + px + 'px ' + family;
     },
     context: function () {
@@ -514,7 +518,9 @@ mergeInto(LibraryManager.library, {
       const functionKey = /^F[0-9]+$/.test(event.key);
       const dialogKey = key === 0x09 || key === 0x0D || key === 0x1B;
       const buttonKey = record.kind === k.button && key === 0x20;
-      if ((record.kind === k.maskEdit && !functionKey) || dialogKey || buttonKey) {
+      // A character typed where no text goes is the program's too: the browser's
+      // find-as-you-type would take the focus from the window.
+      if ((record.kind === k.maskEdit && !functionKey) || dialogKey || buttonKey || text) {
         event.preventDefault();
       }
       if (record.kind === k.edit && record.readOnly && (text || key === 0x08 || key === 0x2E) && !(shift & 6)) {
@@ -639,7 +645,20 @@ mergeInto(LibraryManager.library, {
       const record = vclWeb.recordOf(event.target);
       vclWeb.pointerTarget = record ? record.element : null;
       setTimeout(() => { vclWeb.pointerTarget = null; }, 0);
-      if (!record || record.kind !== vclWeb.kind.maskEdit || event.button !== 0) {
+      if (!record) {
+        return;
+      }
+      const k = vclWeb.kind;
+      if (record.kind !== k.maskEdit && record.kind !== k.edit && record.kind !== k.button) {
+        // A window's background, a panel or a label takes no focus: the window's control keeps it.
+        event.preventDefault();
+        const window = vclWeb.windowOf(record);
+        if (window && !window.element.contains(document.activeElement)) {
+          vclWeb.activate(window);
+        }
+        return;
+      }
+      if (record.kind !== k.maskEdit || event.button !== 0) {
         return;
       }
       // The field places its caret and selects itself, from the program's view.

@@ -1,20 +1,22 @@
-// Starts hex2ascii's page: the form's font first, so that the program measures its
-// texts in it from the first layout on, then the program, then the offline cache.
+// Starts hex2ascii's page: the program's fonts first, so that it measures its texts
+// in them from the first layout on, then the program, then the offline cache.
 'use strict';
 {
-  // The form's font at its design height: loading one size loads the face for all.
-  const formFont = '12px "ＭＳ Ｐゴシック"';
+  // The form's font at its design height, and the class library's default font
+  // (the message box's); loading one size of a face loads it for all.
+  const programFonts = ['12px "ＭＳ Ｐゴシック"', '12px "MS UI Gothic"'];
   const programScript = 'hex2ascii.js';
   const serviceWorkerScript = 'service-worker.js';
 
-  const loadFormFont = async () => {
+  const loadFont = async (font) => {
     try {
-      await document.fonts.load(formFont);
+      await document.fonts.load(font);
     } catch (error) {
       // The program still runs, in the browser's fallback face.
-      console.warn(`hex2ascii: the font ${formFont} did not load (${error.message})`);
+      console.warn(`hex2ascii: the font ${font} did not load (${error.message})`);
     }
   };
+  const loadProgramFonts = () => Promise.all(programFonts.map(loadFont));
 
   const startProgram = () => {
     const script = document.createElement('script');
@@ -24,7 +26,7 @@
   };
 
   // Without a service worker (a page opened from a file, or served over plain
-  // http from another host) the page runs all the same, only not offline.
+  // http from another host) nothing is cached: the page works online only.
   const registerServiceWorker = async () => {
     if (!('serviceWorker' in navigator)) {
       console.info('hex2ascii: this browser offers no service worker here, so the page will not work offline');
@@ -52,5 +54,5 @@
   };
 
   whenProgramStarted(registerServiceWorker);
-  loadFormFont().then(startProgram);
+  loadProgramFonts().then(startProgram);
 }
