@@ -60,9 +60,7 @@ pageTest('Tab goes through exactly the three visible controls, and Shift+Tab bac
 });
 
 // As on the desktop, where the panel under the controls takes no focus.
-const clickBesideTodo = 'the page gives the keyboard to the window element on a click beside its controls';
-
-pageTest('a click beside the controls leaves the keyboard in the field', { todo: clickBesideTodo }, async (ui) => {
+pageTest('a click beside the controls leaves the keyboard in the field', async (ui) => {
   await ui.type('4a');
   const client = await ui.boxOf('#Form1 .vcl-client');
   await ui.clickAt(client.x + client.width - 8, client.y + 72); // right of Button1, above Edit1
@@ -74,9 +72,7 @@ pageTest('a click beside the controls leaves the keyboard in the field', { todo:
 // The program takes every key while its window has the keyboard: one that no
 // control uses does nothing, and starts none of the browser's own commands
 // (Firefox's quick find opens on '/' and takes the keyboard from the page).
-const quickFindTodo = { firefox: "the page leaves to the browser the keys that its button does not use, and Firefox's quick find opens on '/'" };
-
-pageTest('a key that the button does not use stays with the page', { todo: quickFindTodo }, async (ui) => {
+pageTest('a key that the button does not use stays with the page', async (ui) => {
   await ui.type('4a');
   await ui.press('Tab');
   await ui.waitForFocus('Button1');

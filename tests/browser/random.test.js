@@ -179,13 +179,9 @@ class RandomRun {
       await ui.waitUntilDialogClosed();
       await ui.settle();
     }
-    // Within the main window, at one of its controls or at the window itself
-    // (where a click beside the controls leaves it, a fault of its own test).
-    const focused = await ui.page.evaluate(() => {
-      const element = document.activeElement;
-      return { id: element?.id || element?.tagName, inWindow: document.getElementById('Form1').contains(element) };
-    });
-    assert.ok(focused.inWindow, `the keyboard is in '${focused.id}', outside the main window ${when}`);
+    const focused = await ui.focusedId();
+    assert.ok(['MaskEdit1', 'Button1', 'Edit1'].includes(focused), `the keyboard is in '${focused}', no control ${when}`);
+    assert.equal(await ui.page.evaluate(() => document.hasFocus()), true, `the page has lost the keyboard ${when}`);
   }
 
   async checkHealth(when) {
@@ -200,10 +196,7 @@ class RandomRun {
   }
 }
 
-// Until the page keeps every key from the browser: see the key tests.
-const quickFindTodo = { firefox: "Firefox's quick find opens on a '/' that reaches the button or the window, and takes the keyboard" };
-
-pageTest('the page survives random keys, clicks and pastes', { todo: quickFindTodo }, async (ui) => {
+pageTest('the page survives random keys, clicks and pastes', async (ui) => {
   console.log(`random input: seed ${seed}, ${eventCount} events (HEX2ASCII_RANDOM_SEED replays)`);
   const user = new RandomUser(ui, randomSource(seed));
   const run = new RandomRun(ui);
