@@ -81,3 +81,15 @@ pageTest('a key that the button does not use stays with the page', async (ui) =>
   await ui.waitForValue('Edit1', 'J');
   assert.equal(await ui.page.evaluate(() => document.hasFocus()), true);
 });
+
+// Text that comes with no key, as from an on-screen keyboard or dictation
+// (Firefox's sends only input, no cancelable beforeinput): the typing rules all the same.
+pageTest('characters sent without a key go through the typing rules', async (ui) => {
+  await ui.page.keyboard.sendCharacter('4');
+  await ui.waitForCells(fieldCells(['4 ']));
+  await ui.page.keyboard.sendCharacter('-');
+  await ui.waitForBeeps(1);
+  await ui.page.keyboard.sendCharacter('a');
+  await ui.waitForCells(fieldCells(['4a']));
+  assert.equal(await ui.beeps(), 1);
+});
