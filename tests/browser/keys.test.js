@@ -58,3 +58,38 @@ pageTest('Tab goes through exactly the three visible controls, and Shift+Tab bac
   await ui.press('Tab', ['Shift']);
   await ui.waitForFocus('MaskEdit1');
 });
+
+// As on the desktop, where the panel under the controls takes no focus.
+pageTest('a click beside the controls leaves the keyboard in the field', async (ui) => {
+  await ui.type('4a');
+  const client = await ui.boxOf('#Form1 .vcl-client');
+  await ui.clickAt(client.x + client.width - 8, client.y + 72); // right of Button1, above Edit1
+  await ui.type('4B');
+  await ui.waitForCells(fieldCells(['4a', '4B']));
+  assert.equal(await ui.focusedId(), 'MaskEdit1');
+});
+
+// The program takes every key while its window has the keyboard: one that no
+// control uses does nothing, and starts none of the browser's own commands
+// (Firefox's quick find opens on '/' and takes the keyboard from the page).
+pageTest('a key that the button does not use stays with the page', async (ui) => {
+  await ui.type('4a');
+  await ui.press('Tab');
+  await ui.waitForFocus('Button1');
+  await ui.type("/'");
+  await ui.press('Space');
+  await ui.waitForValue('Edit1', 'J');
+  assert.equal(await ui.page.evaluate(() => document.hasFocus()), true);
+});
+
+// Text that comes with no key, as from an on-screen keyboard or dictation
+// (Firefox's sends only input, no cancelable beforeinput): the typing rules all the same.
+pageTest('characters sent without a key go through the typing rules', async (ui) => {
+  await ui.page.keyboard.sendCharacter('4');
+  await ui.waitForCells(fieldCells(['4 ']));
+  await ui.page.keyboard.sendCharacter('-');
+  await ui.waitForBeeps(1);
+  await ui.page.keyboard.sendCharacter('a');
+  await ui.waitForCells(fieldCells(['4a']));
+  assert.equal(await ui.beeps(), 1);
+});

@@ -78,8 +78,8 @@ class RandomUser {
       [6, () => this.typeKatakana()],
       [20, () => this.pressNamedKey()],
       [5, () => this.pressShiftedKey()],
-      [3, () => ui.press('KeyC', ['Control'])],
-      [2, () => ui.press('KeyX', ['Control'])],
+      [3, async () => (await ui.press('KeyC', ['Control']), 'press Ctrl+C')],
+      [2, async () => (await ui.press('KeyX', ['Control']), 'press Ctrl+X')],
       [3, () => this.paste()],
       [11, () => this.click()],
     ];
@@ -95,30 +95,40 @@ class RandomUser {
     throw new Error('no action picked');
   }
 
-  typeAscii() {
-    return this.ui.type(String.fromCharCode(this.random.inRange(0x20, 0x7e)));
+  async typeAscii() {
+    const c = String.fromCharCode(this.random.inRange(0x20, 0x7e));
+    await this.ui.type(c);
+    return `type ${JSON.stringify(c)}`;
   }
 
   // Hex digits and the separator, so that many cells hold codes and clicks convert.
-  typeCodeCharacter() {
-    return this.ui.type(this.random.oneOf([...'0123456789abcdefAF:']));
+  async typeCodeCharacter() {
+    const c = this.random.oneOf([...'0123456789abcdefAF:']);
+    await this.ui.type(c);
+    return `type ${JSON.stringify(c)}`;
   }
 
   // The whole range, marks that cells refuse among them.
-  typeKatakana() {
-    return this.ui.type(String.fromCodePoint(this.random.inRange(firstHalfWidthKatakana, lastHalfWidthKatakana)));
+  async typeKatakana() {
+    const c = String.fromCodePoint(this.random.inRange(firstHalfWidthKatakana, lastHalfWidthKatakana));
+    await this.ui.type(c);
+    return `type ${JSON.stringify(c)}`;
   }
 
-  pressNamedKey() {
+  async pressNamedKey() {
     const keys = ['Tab', 'Enter', 'Space', 'Backspace', 'Delete', 'ArrowLeft', 'ArrowRight', 'ArrowUp', 'ArrowDown', 'Home', 'End', 'Escape'];
-    return this.ui.press(this.random.oneOf(keys));
+    const key = this.random.oneOf(keys);
+    await this.ui.press(key);
+    return `press ${key}`;
   }
 
-  pressShiftedKey() {
-    return this.ui.press(this.random.oneOf(['Tab', 'ArrowLeft', 'ArrowRight', 'Home', 'End']), ['Shift']);
+  async pressShiftedKey() {
+    const key = this.random.oneOf(['Tab', 'ArrowLeft', 'ArrowRight', 'Home', 'End']);
+    await this.ui.press(key, ['Shift']);
+    return `press Shift+${key}`;
   }
 
-  paste() {
+  async paste() {
     let text = '';
     const length = this.random.inRange(0, 45);
     for (let i = 0; i < length; i += 1) {
@@ -129,7 +139,8 @@ class RandomUser {
         default: text += this.random.oneOf(otherCharacters); break;
       }
     }
-    return this.ui.paste(text);
+    await this.ui.paste(text);
+    return `paste ${JSON.stringify(text)}`;
   }
 
   // Anywhere in the main window's client area, mostly with the first button.
@@ -137,7 +148,9 @@ class RandomUser {
     const client = (this.clientBox ??= await this.ui.boxOf('#Form1 .vcl-client'));
     const x = client.x + this.random.below(Math.floor(client.width));
     const y = client.y + this.random.below(Math.floor(client.height));
-    await this.ui.clickAt(x, y, this.random.oneOf(['left', 'left', 'left', 'left', 'middle', 'right']));
+    const button = this.random.oneOf(['left', 'left', 'left', 'left', 'middle', 'right']);
+    await this.ui.clickAt(x, y, button);
+    return `${button} click at ${Math.round(x - client.x)}, ${Math.round(y - client.y)}`;
   }
 }
 
@@ -168,6 +181,7 @@ class RandomRun {
     }
     const focused = await ui.focusedId();
     assert.ok(['MaskEdit1', 'Button1', 'Edit1'].includes(focused), `the keyboard is in '${focused}', no control ${when}`);
+    assert.equal(await ui.page.evaluate(() => document.hasFocus()), true, `the page has lost the keyboard ${when}`);
   }
 
   async checkHealth(when) {
@@ -186,11 +200,18 @@ pageTest('the page survives random keys, clicks and pastes', async (ui) => {
   console.log(`random input: seed ${seed}, ${eventCount} events (HEX2ASCII_RANDOM_SEED replays)`);
   const user = new RandomUser(ui, randomSource(seed));
   const run = new RandomRun(ui);
+  const recent = [];
   for (let sent = 1; sent <= eventCount; sent += 1) {
-    await user.actOnce();
     const when = `after event ${sent} of seed ${seed}`;
-    if (sent % eventsPerSettle === 0 || sent === eventCount) await run.settle(when);
-    if (sent % eventsPerCheck === 0) await run.checkHealth(when);
+    try {
+      recent.push(await user.actOnce());
+      if (recent.length > eventsPerSettle) recent.shift();
+      if (sent % eventsPerSettle === 0 || sent === eventCount) await run.settle(when);
+      if (sent % eventsPerCheck === 0) await run.checkHealth(when);
+    } catch (error) {
+      error.message += `\n  ${when}, the last events: ${recent.join('; ')}`;
+      throw error;
+    }
   }
   console.log(`random input: ${run.dialogsClosed} message dialogs closed`);
   assert.ok(run.dialogsClosed > 0, 'the run brought up the message dialog');

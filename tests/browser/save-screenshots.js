@@ -16,9 +16,9 @@ const folder = path.resolve(process.argv[3] ?? path.join(repository, 'docs/scree
 
 // Each picture: what is done first, and what is pictured.
 const pictures = [
-  { name: 'empty', act: async () => {}, selector: '#Form1' },
+  { name: 'main-empty', act: async () => {}, selector: '#Form1' },
   {
-    name: 'hello',
+    name: 'main-result',
     act: async (ui) => {
       await ui.type('48656c6c6f2c20576f726c6421');
       await ui.convertExpecting('Hello, World!');
@@ -26,7 +26,7 @@ const pictures = [
     selector: '#Form1',
   },
   {
-    name: 'message',
+    name: 'message-dialog',
     act: async (ui) => {
       await ui.type('4');
       await ui.clickControl('Button1');

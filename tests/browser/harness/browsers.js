@@ -1,5 +1,6 @@
 // Starts Debian's Chromium or Firefox ESR headless, each with a fresh profile in
 // a temporary folder that goes with the browser, and stops them again.
+import { rmSync } from 'node:fs';
 import { mkdtemp, rm } from 'node:fs/promises';
 import os from 'node:os';
 import path from 'node:path';
@@ -53,13 +54,44 @@ function firefoxOptions(profile) {
   };
 }
 
+// The sessions not yet closed: a signal that ends the tests ends their browsers too.
+const openSessions = new Set();
+
+// Kills the browser's process group at once and removes its profile; for an
+// exit that cannot wait for a browser to close.
+function killNow(session) {
+  const pid = session.browser.process()?.pid;
+  try {
+    if (pid !== undefined) process.kill(-pid, 'SIGKILL');
+  } catch {
+    // ended already
+  }
+  rmSync(session.profile, { recursive: true, force: true });
+}
+
+for (const [signal, number] of [['SIGINT', 2], ['SIGTERM', 15], ['SIGHUP', 1]]) {
+  process.on(signal, () => {
+    for (const session of openSessions) killNow(session);
+    process.exit(128 + number);
+  });
+}
+
 export class BrowserSession {
   static async launch(name = browserUnderTest()) {
     const profile = await mkdtemp(path.join(os.tmpdir(), `hex2ascii-${name}-`));
     try {
       const options = name === 'firefox' ? firefoxOptions(profile) : chromiumOptions(profile);
-      const browser = await puppeteer.launch({ ...options, protocolTimeout: 60000 });
-      return new BrowserSession(name, browser, profile);
+      const browser = await puppeteer.launch({
+        ...options,
+        protocolTimeout: 60000,
+        // These handlers close the browser and let the tests wait on for it.
+        handleSIGINT: false,
+        handleSIGTERM: false,
+        handleSIGHUP: false,
+      });
+      const session = new BrowserSession(name, browser, profile);
+      openSessions.add(session);
+      return session;
     } catch (error) {
       await rm(profile, { recursive: true, force: true });
       throw error;
@@ -79,6 +111,7 @@ export class BrowserSession {
   // Closes the browser, kills its process group if it does not end in time,
   // and removes its profile.
   async close() {
+    openSessions.delete(this);
     const child = this.browser.process();
     let timer;
     const deadline = new Promise((resolve) => {
