@@ -41,23 +41,3 @@ void WaitForPageEvent()
     const TWebEvent event = NextPageEvent();
     Guarded([&event] { HandlePageEvent(event); });
 }
-
-void SendKey(int id, TKeyCode key, TShiftState shift, const std::string& typed)
-{
-    TControl* control = ControlOf(id);
-    if (control == nullptr || control->KeyDown(key, shift)) {
-        return;   // the control may be gone: each step asks for it afresh
-    }
-    control = ControlOf(id);
-    if (control == nullptr || (!typed.empty() && (shift & (ssCtrl | ssAlt)) == 0 && control->KeyPress(typed))) {
-        return;
-    }
-    control = ControlOf(id);
-    TForm* form = control != nullptr ? GetParentForm(*control) : nullptr;
-    if (form == nullptr || form->DialogKey(key, shift)) {
-        return;
-    }
-    if (key == VK_TAB && (shift & (ssCtrl | ssAlt)) == 0) {
-        vclweb_focus_next(id, (shift & ssShift) != 0 ? 1 : 0);
-    }
-}

@@ -2,7 +2,7 @@
 // the events every control answers the same way (keys, clicks).
 #include "vcl/web/WebPeer.h"
 
-#include "vcl/web/MessageLoop.h"
+#include "vcl/controls/Form.h"
 
 #include <unordered_map>
 #include <vector>
@@ -13,6 +13,28 @@ std::unordered_map<int, TWebElement*>& Elements()
 {
     static std::unordered_map<int, TWebElement*> elements;
     return elements;
+}
+
+// A key on the element id: its control first (KeyDown, then the characters it
+// types), then its form's dialog keys, then the focus cycle for Tab.
+void SendKey(int id, TKeyCode key, TShiftState shift, const std::string& typed)
+{
+    TControl* control = ControlOf(id);
+    if (control == nullptr || control->KeyDown(key, shift)) {
+        return;   // the control may be gone: each step asks for it afresh
+    }
+    control = ControlOf(id);
+    if (control == nullptr || (!typed.empty() && (shift & (ssCtrl | ssAlt)) == 0 && control->KeyPress(typed))) {
+        return;
+    }
+    control = ControlOf(id);
+    TForm* form = control != nullptr ? GetParentForm(*control) : nullptr;
+    if (form == nullptr || form->DialogKey(key, shift)) {
+        return;
+    }
+    if (key == VK_TAB && (shift & (ssCtrl | ssAlt)) == 0) {
+        vclweb_focus_next(id, (shift & ssShift) != 0 ? 1 : 0);
+    }
 }
 
 } // namespace

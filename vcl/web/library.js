@@ -306,7 +306,8 @@ mergeInto(LibraryManager.library, {
     // face (the form's font), which stands in for it as an installed face does on the desktop.
     cssFont: function (name, px, style) {
       const quoted = (face) => '"' + face.replace(/["\\]/g, '\\$&') + '"';
-      const family = quoted(name) + ', ' + quoted('\uff2d\uff33 \uff30\u30b4\u30b7\u30c3\u30af') + ', sans-serif';
+      const formFace = '\uff2d\uff33 \uff30\u30b4\u30b7\u30c3\u30af';
+      const family = (name === formFace ? '' : quoted(name) + ', ') + quoted(formFace) + ', sans-serif';
       return (style & 2 ? 'italic ' : '') + (style & 1 ? 'bold ' : '') + px + 'px ' + family;
     },
     context: function () {
