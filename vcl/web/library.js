@@ -33,9 +33,6 @@ mergeInto(LibraryManager.library, {
       vclWeb.pageFocused = true;
       vclWeb.audioContext = null;
       vclWeb.scriptUrl = document.currentScript ? document.currentScript.src : '';
-      // The first use of the browser's locale data is slow: done now, while the
-      // module is still on its way, not in the program's start.
-      vclWeb.timeFormat = vclWeb.localeTimeFormat();
       document.documentElement.dataset.vclState = 'loading';
       vclWeb.listen();
     },
@@ -334,21 +331,6 @@ mergeInto(LibraryManager.library, {
       const metrics = context.measureText('Hg');
       const height = metrics.fontBoundingBoxAscent + metrics.fontBoundingBoxDescent;
       return Math.ceil(height > 0 ? height : px * 1.2);
-    },
-    // The user's time format in strftime's notation: the locale's separator between hours, minutes and seconds.
-    localeTimeFormat: function () {
-      let separator = ':';
-      try {
-        const parts = new Intl.DateTimeFormat(undefined, { hour: '2-digit', minute: '2-digit', second: '2-digit', hourCycle: 'h23' })
-          .formatToParts(new Date(2000, 0, 1, 13, 24, 35));
-        const hour = parts.findIndex((part) => part.type === 'hour');
-        if (hour >= 0 && parts[hour + 1] && parts[hour + 1].type === 'literal') {
-          separator = parts[hour + 1].value;
-        }
-      } catch (error) {
-        separator = ':';
-      }
-      return '%H' + separator + '%M' + separator + '%S';
     },
     // Lines of text wrapped at width: at a space where one is on the line, else
     // between characters; at least one character on each line.
@@ -1128,8 +1110,20 @@ mergeInto(LibraryManager.library, {
     }
     return lengthBytesUTF8(path);
   },
+  // The user's time format in strftime's notation: the locale's separator between hours, minutes and seconds.
   vclweb_time_format: function (buffer, size) {
-    const format = vclWeb.timeFormat;
+    let separator = ':';
+    try {
+      const parts = new Intl.DateTimeFormat(undefined, { hour: '2-digit', minute: '2-digit', second: '2-digit', hourCycle: 'h23' })
+        .formatToParts(new Date(2000, 0, 1, 13, 24, 35));
+      const hour = parts.findIndex((part) => part.type === 'hour');
+      if (hour >= 0 && parts[hour + 1] && parts[hour + 1].type === 'literal') {
+        separator = parts[hour + 1].value;
+      }
+    } catch (error) {
+      separator = ':';
+    }
+    const format = '%H' + separator + '%M' + separator + '%S';
     if (size > 0) {
       stringToUTF8(format, buffer, size);
     }
