@@ -262,8 +262,13 @@ mergeInto(LibraryManager.library, {
     },
 
     // Geometry. A window's frame is what its element takes round its client area.
+    // The frame comes from the page's style alone, so each window's element is
+    // measured once: a measurement lays the page out, and the start asks often.
     frameExtents: function (record) {
       const element = record.element;
+      if (record.frame && record.frame.element === element) {
+        return record.frame.extents;
+      }
       const hidden = !vclWeb.shown(record);
       if (hidden) {
         element.style.visibility = 'hidden';
@@ -275,8 +280,10 @@ mergeInto(LibraryManager.library, {
         element.style.display = 'none';
         element.style.visibility = '';
       }
-      return [Math.round(inner.left - outer.left), Math.round(inner.top - outer.top),
+      const extents = [Math.round(inner.left - outer.left), Math.round(inner.top - outer.top),
         Math.round(outer.right - inner.right), Math.round(outer.bottom - inner.bottom)];
+      record.frame = { element: element, extents: extents };
+      return extents;
     },
     workArea: function () {
       const root = document.documentElement;

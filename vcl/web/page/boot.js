@@ -1,11 +1,13 @@
-// Starts hex2ascii's page: the program's fonts first, so that it measures its texts
-// in them from the first layout on, then the program, then the offline cache.
+// Starts hex2ascii's page: the program's module compiles while its fonts load, and
+// the program starts once both are in, so that it measures its texts in those
+// fonts from the first layout on; then the offline cache.
 'use strict';
 {
   // The form's font at its design height, and the class library's default font
   // (the message box's); loading one size of a face loads it for all.
   const programFonts = ['12px "ＭＳ Ｐゴシック"', '12px "MS UI Gothic"'];
   const programScript = 'hex2ascii.js';
+  const programModule = 'hex2ascii.wasm';
   const serviceWorkerScript = 'service-worker.js';
 
   const loadFont = async (font) => {
@@ -18,10 +20,32 @@
   };
   const loadProgramFonts = () => Promise.all(programFonts.map(loadFont));
 
-  const startProgram = () => {
+  // As the program's script would fetch it (index.html preloads it so).
+  const compileProgram = async () => {
+    const fetchModule = () => fetch(programModule, { credentials: 'same-origin' });
+    try {
+      return await WebAssembly.compileStreaming(fetchModule());
+    } catch {
+      // A server that does not call it application/wasm.
+      return WebAssembly.compile(await (await fetchModule()).arrayBuffer());
+    }
+  };
+
+  // The program's script asks for its module here; handing the module's instance
+  // over starts the program, so that waits for the fonts.
+  const loadProgram = (fontsLoaded) => {
+    const compiled = compileProgram();
+    window.Module = {
+      instantiateWasm(imports, receiveInstance) {
+        const instantiated = compiled.then((module) => WebAssembly.instantiate(module, imports));
+        Promise.all([instantiated, fontsLoaded]).then(([instance]) => receiveInstance(instance), (error) => {
+          console.error(`hex2ascii: the program did not load (${error.message})`);
+        });
+        return {};
+      },
+    };
     const script = document.createElement('script');
     script.src = programScript;
-    script.async = false;
     document.body.append(script);
   };
 
@@ -54,5 +78,5 @@
   };
 
   whenProgramStarted(registerServiceWorker);
-  loadProgramFonts().then(startProgram);
+  loadProgram(loadProgramFonts());
 }
